@@ -11,7 +11,8 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
@@ -30,4 +31,12 @@ function(find_sources out)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Components register themselves and nothing refers to them by symbol, so whatever links `layer` must take every
+# object file of `objects`.
+function(link_whole layer objects)
+    add_library(${layer} INTERFACE)
+    target_link_libraries(${layer} INTERFACE ${objects} ${ARGN})
+    target_sources(${layer} INTERFACE "$<FILTER:$<TARGET_OBJECTS:${objects}>,EXCLUDE,gch$|pch$>")
 endfunction()
