@@ -1,0 +1,1 @@
+"""What the art groups share."""
