@@ -2,23 +2,24 @@
 
 import json
 import struct
+from collections import defaultdict
 
 import numpy as np
 
 COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "float32": 5126}
-SHAPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4"}
+SHAPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 
 
 def _y_up(vector):
     return [vector[0], vector[2], -vector[1]]
 
 
-class _Document:
-    def __init__(self, corners_of):
-        self.corners_of = corners_of
-        self.tables = {name: [] for name in ("nodes", "meshes", "materials", "accessors", "bufferViews")}
+class Document:
+    """The tables and the buffer of one file."""
+
+    def __init__(self):
+        self.tables = defaultdict(list)
         self.data = b""
-        self.triangles = 0
 
     def add(self, table, entry):
         self.tables[table].append(entry)
@@ -35,6 +36,20 @@ class _Document:
         entry = {"name": name}
         known = self.tables["materials"]
         return known.index(entry) if entry in known else self.add("materials", entry)
+
+    def save(self, path, top):
+        header = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": top}]}
+        text = json.dumps({**header, **self.tables, "buffers": [{"byteLength": len(self.data)}]}).encode()
+        text += b" " * (-len(text) % 4)
+        chunks = b"".join(struct.pack("<I4s", len(body), tag) + body for tag, body in ((b"JSON", text), (b"BIN", self.data)))
+        path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
+
+
+class _RigidDocument(Document):
+    def __init__(self, corners_of):
+        super().__init__()
+        self.corners_of = corners_of
+        self.triangles = 0
 
     def primitive(self, material, corners, pivot):
         rows = [[*_y_up(p - pivot), *_y_up(n), uv[0], 1 - uv[1], *colour, 1] for p, n, uv, colour in corners]
@@ -62,12 +77,8 @@ class _Document:
 
 def write(path, root, corners_of):
     """Writes the root's own solids and its children side by side. Returns the number of triangles."""
-    document = _Document(corners_of)
+    document = _RigidDocument(corners_of)
     top = [document.node(root, root.pivot, [])] if root.solids else []
     top += [document.node(child, root.pivot, child.children) for child in root.children]
-    header = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": top}]}
-    text = json.dumps({**header, **document.tables, "buffers": [{"byteLength": len(document.data)}]}).encode()
-    text += b" " * (-len(text) % 4)
-    chunks = b"".join(struct.pack("<I4s", len(body), tag) + body for tag, body in ((b"JSON", text), (b"BIN", document.data)))
-    path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
+    document.save(path, top)
     return document.triangles
