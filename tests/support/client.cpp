@@ -1,0 +1,101 @@
+#include "support/client.h"
+
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+
+#include "engine/scene/assets.h"
+
+namespace support {
+
+namespace fs = std::filesystem;
+
+/// Says whose turn it is: the client's or its caller's.
+struct Baton {
+    std::mutex mutex;
+    std::condition_variable passed;
+    bool with_client = false;
+
+    void pass(bool to_client) {
+        {
+            const std::lock_guard lock(mutex);
+            with_client = to_client;
+        }
+        passed.notify_one();
+    }
+
+    void await(bool as_client) {
+        std::unique_lock lock(mutex);
+        passed.wait(lock, [&] { return with_client == as_client; });
+    }
+};
+
+std::shared_ptr<engine::Assets> test_assets() {
+    auto assets = engine::Assets::beside_program();
+    assets->add_folder(assets->folders().front().parent_path() / "tests" / "fixtures");
+    return assets;
+}
+
+TemporaryDirectory::TemporaryDirectory() {
+    std::string pattern = fs::temp_directory_path() / "duskward-XXXXXX";
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
+    path_ = pattern;
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+}
+
+LogRecorder::LogRecorder() {
+    using engine::log::Level;
+    replaced_ = engine::log::set_sink([this](Level level, std::string_view line) {
+        (level == Level::Error ? errors : others).emplace_back(line);
+        if (level == Level::Debug) engine::log::print(level, line);
+    });
+}
+
+LogRecorder::~LogRecorder() {
+    engine::log::set_sink(std::move(replaced_));
+}
+
+Client::Client(engine::WorldSettings settings) : baton_(std::make_unique<Baton>()) {
+    if (!settings.assets) settings.assets = test_assets();
+    if (settings.data_directory.empty()) settings.data_directory = data_.path();
+    thread_ = std::thread([this] { serve(); });
+    run([&] {
+        log_.emplace();
+        world_.emplace(std::move(settings));
+    });
+}
+
+Client::~Client() {
+    run([this] {
+        world_.reset();
+        log_.reset();
+    });
+    work_ = nullptr;
+    baton_->pass(true);
+    thread_.join();
+}
+
+void Client::hand_over(const std::function<void()>& work) {
+    if (std::this_thread::get_id() == thread_.get_id()) return work();
+    work_ = &work;
+    baton_->pass(true);
+    baton_->await(false);
+    if (fault_) std::rethrow_exception(std::exchange(fault_, nullptr));
+}
+
+void Client::serve() {
+    for (baton_->await(true); work_; baton_->await(true)) {
+        try {
+            (*work_)();
+        } catch (...) {
+            fault_ = std::current_exception();
+        }
+        baton_->pass(false);
+    }
+}
+
+}  // namespace support
