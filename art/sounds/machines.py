@@ -24,7 +24,8 @@ def generator(seconds, *rates):
 
 def two_stroke(rate, seconds):
     chain = s.noise(seconds, 2500, 8000) * np.minimum(rate / 260, 0.7)
-    return s.band(engine(rate, seconds, (210, 520, 1150, 2300)) + 0.6 * chain, 60, 9000)
+    rasp = s.drive(s.resonate(s.saw(rate, seconds), (480, 1150, 2300, 3400), 4), 3)
+    return s.band(0.5 * engine(rate, seconds, (210, 520)) + rasp + 0.3 * chain, 60, 9000)
 
 
 @sound("machines/cord_pull", 3)
