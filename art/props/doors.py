@@ -101,10 +101,7 @@ def barred_gate(m):
         _bars(m, side * 1.8 - 0.6, side * 1.8 + 0.6)
     with m.placed((0, 0, DOOR_HEIGHT), scale=(1, 1, 0.4)):
         _bars(m, -2.4, 2.4)
-    with m.node("Leaf", HINGE):
-        _bars(m, -HALF, HALF)
-        _lock_case(m, -0.92)
-        _hinges(m)
+    cell_door(m)
 
 
 @model
@@ -117,8 +114,12 @@ def shutter(m):
     with m.node("Curtain", (0, 0, DOOR_HEIGHT)):
         m.paint("painted_metal", p.GREY)
         for z in spread(0.3, 4.18, 18):
-            m.prism([(-0.02, 0), (-0.06, 0.06), (-0.06, 0.17), (-0.02, 0.23), (0.02, 0.23), (0.06, 0.11), (0.02, 0)],
-                    2.3, (0, 0, z), (0, 0, 90))
+            m.prism(
+                [(-0.02, 0), (-0.06, 0.06), (-0.06, 0.17), (-0.02, 0.23), (0.02, 0.23), (0.06, 0.11), (0.02, 0)],
+                2.3,
+                (0, 0, z),
+                (0, 0, 90),
+            )
         block(m, 1.15, 0.07, (0, 0.3))
         for turn, y in ((0, -0.08), (180, 0.08)):
             label(m, "stripes", (2.26, 0.26), (0, y, 0.15), (0, 0, turn))

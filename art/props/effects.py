@@ -31,7 +31,11 @@ def _spots(seed, amount):
 @recipe
 def effects():
     billows, grain = noise(SIZE, 1, 20, 0.7), noise(SIZE, 2, 6)
-    _write("smoke", mix((0.7, 0.7, 0.7), WHITE, 0.6 + 0.2 * billows), (1 - smoothstep(0, 0.95, RADIUS)) * (0.7 + 0.17 * billows))
+    _write(
+        "smoke",
+        mix((0.7, 0.7, 0.7), WHITE, 0.6 + 0.2 * billows),
+        (1 - smoothstep(0, 0.95, RADIUS)) * (0.7 + 0.17 * billows),
+    )
     _write("spark", _heat(np.exp(-4 * RADIUS**2)), np.exp(-7 * RADIUS**2), glows=True)
     _write("flare", WHITE, np.exp(-4.5 * RADIUS) * 1.3 + 0.5 * np.exp(-40 * abs(X * Y) - 3.5 * RADIUS), glows=True)
 

@@ -125,7 +125,9 @@ def handwriting(c):
     for y in range(14, 90, 7):
         steps = np.arange(10, random.randint(62, 90), 0.9)
         for word in np.array_split(steps, 5):
-            c.line("#2c2a44", 0.7, *[v for x in word[:-3] for v in (x + random.random(), y + random.uniform(-1.6, 1.6))])
+            c.line(
+                "#2c2a44", 0.7, *[v for x in word[:-3] for v in (x + random.random(), y + random.uniform(-1.6, 1.6))]
+            )
 
 
 @painter

@@ -38,8 +38,12 @@ def _slotted_screws(m, places, y, radius):
 @piece(512, 512)
 def lock_face(m):
     m.paint("steel", p.GREY)
-    m.lathe([(0.98, 0), (0.9, 0.08), (0.86, 0.06), (0.64, 0.07), (0.58, 0.16), (0.53, 0.16), (0.5, 0.02)],
-            rot=FORWARD, sides=ROUND, smooth=20)
+    m.lathe(
+        [(0.98, 0), (0.9, 0.08), (0.86, 0.06), (0.64, 0.07), (0.58, 0.16), (0.53, 0.16), (0.5, 0.02)],
+        rot=FORWARD,
+        sides=ROUND,
+        smooth=20,
+    )
     _slotted_screws(m, p.around(0.75, 4, 45), -0.07, 0.07)
 
 

@@ -136,7 +136,9 @@ def combination_dial(m, radius, at, sides=16):
         disc(m, 1, 0.1, (0, 0, 0), sides)
         label(m, "dial", (1.9, 1.9), (0, -0.11, 0))
         m.paint("steel", tile=4)
-        m.lathe([(0.52, 0.1), (0.44, 0.2), (0.42, 0.45), (0.34, 0.52), (0.1, 0.55)], rot=FORWARD, sides=sides, smooth=35)
+        m.lathe(
+            [(0.52, 0.1), (0.44, 0.2), (0.42, 0.45), (0.34, 0.52), (0.1, 0.55)], rot=FORWARD, sides=sides, smooth=35
+        )
 
 
 def chestpiece(m, at, radius, sides=14):

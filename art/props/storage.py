@@ -8,6 +8,8 @@ from props.parts import SIDES, block, spread
 def _drawer(m, name, x, front, floor, size, paint):
     """The pivot is on the drawer's floor, in the plane z = 0, so that a shut drawer's local z is 0."""
     width, depth, height = size
+    m.paint("rubber", (0.05, 0.05, 0.05))  # the carcass is solid, so its opening is painted on
+    m.picture((width - 0.04, height - 0.04), (x, front + 0.002, floor + height / 2))
     with m.node(name, (x, 0, floor + 0.04)), m.placed((x, front, floor)):
         m.paint(*paint)
         block(m, width / 2, (-0.05, 0), (0, height), 0.015)

@@ -74,9 +74,23 @@ def yard():
 
 
 add("ambience/bang", "A door slams far off.", lambda: far(pound()), 2, peak=-7)
-add("ambience/wail", "A cry far off.",
-    lambda: far(Throat(230, 1.1, 0.15).cry(2, (1.4, 2.1, 1.9, 1.2), AH, OH)), 2, peak=-12)
-add("ambience/thunder", "Distant thunder.",
-    lambda: far(s.shaped(s.noise(5, 25, 260) * (1 + s.wander(5, 7)), 0, 1, 0.6, 0.5, 0.2, 0.1, 0)), peak=-5)
-add("ambience/lamp", "A failing tube light.",
-    lambda: s.drive(s.hum(100, 3), 4) * (0.7 + 0.3 * s.wander(3, 8)) + s.grit(3, 6, 2000, 8000), loop=True, peak=-18)
+add(
+    "ambience/wail",
+    "A cry far off.",
+    lambda: far(Throat(230, 1.1, 0.15).cry(2, (1.4, 2.1, 1.9, 1.2), AH, OH)),
+    2,
+    peak=-12,
+)
+add(
+    "ambience/thunder",
+    "Distant thunder.",
+    lambda: far(s.shaped(s.noise(5, 25, 260) * (1 + s.wander(5, 7)), 0, 1, 0.6, 0.5, 0.2, 0.1, 0)),
+    peak=-5,
+)
+add(
+    "ambience/lamp",
+    "A failing tube light.",
+    lambda: s.drive(s.hum(100, 3), 4) * (0.7 + 0.3 * s.wander(3, 8)) + s.grit(3, 6, 2000, 8000),
+    loop=True,
+    peak=-18,
+)

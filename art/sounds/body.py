@@ -44,8 +44,9 @@ def fall():
 @sound("player/climb", 2)
 def climb():
     """Hands on an edge and a heave: climb, vault."""
-    return s.mix(s.wood(170), (0.1, 0.7 * s.wood(190)), (0.15, 0.5 * s.rustle(0.8)),
-                 (0.5, 0.4 * s.scrape(0.4, (300, 900, 2000))))
+    return s.mix(
+        s.wood(170), (0.1, 0.7 * s.wood(190)), (0.15, 0.5 * s.rustle(0.8)), (0.5, 0.4 * s.scrape(0.4, (300, 900, 2000)))
+    )
 
 
 @loop("player/push")
@@ -65,8 +66,11 @@ def heartbeat():
 @sound("player/heal", peak=-6)
 def heal():
     """A pack torn open, a spray, a bandage."""
-    return s.mix(s.shaped(s.grit(0.3, 900, 900, 7000), 0.2, 1, 0),
-                 (0.4, s.shaped(s.noise(0.5, 3500, 11000), 0, 0.6, 0.5, 0.4, 0)), (0.8, 0.6 * s.rustle(0.6)))
+    return s.mix(
+        s.shaped(s.grit(0.3, 900, 900, 7000), 0.2, 1, 0),
+        (0.4, s.shaped(s.noise(0.5, 3500, 11000), 0, 0.6, 0.5, 0.4, 0)),
+        (0.8, 0.6 * s.rustle(0.6)),
+    )
 
 
 @sound("player/rope_strain", 3, peak=-6)
@@ -78,8 +82,9 @@ def rope_strain():
 @sound("player/rope_break")
 def rope_break():
     """The ropes give."""
-    return s.mix(0.5 * rope_strain(), (0.35, s.burst(0.1, 400, 7000)), (0.35, s.thump(120, 0.15)),
-                 (0.5, 0.4 * s.rustle(0.5)))
+    return s.mix(
+        0.5 * rope_strain(), (0.35, s.burst(0.1, 400, 7000)), (0.35, s.thump(120, 0.15)), (0.5, 0.4 * s.rustle(0.5))
+    )
 
 
 @sound("items/pickup", 3, peak=-6)
@@ -100,8 +105,11 @@ def shatter():
 
 
 def stone():
-    return s.mix(s.burst(0.12, 250, 4500), 0.6 * s.wood(520, 0.07),
-                 (0.03, 0.35 * s.shaped(s.grit(0.4, 160, 1200, 7000), 1, 0.3, 0)))
+    return s.mix(
+        s.burst(0.12, 250, 4500),
+        0.6 * s.wood(520, 0.07),
+        (0.03, 0.35 * s.shaped(s.grit(0.4, 160, 1200, 7000), 1, 0.3, 0)),
+    )
 
 
 @sound("items/brick_hit")
@@ -113,8 +121,12 @@ def brick_hit():
 @sound("camera/on", peak=-7)
 def camera_on():
     """Raising the camera."""
-    return s.mix(0.5 * s.rustle(0.3), (0.15, s.latch(1700)), (0.3, 0.2 * s.shaped(s.hum(310, 0.35), 0, 1, 1, 0)),
-                 (0.6, 0.25 * s.beep(2100, 0.07)))
+    return s.mix(
+        0.5 * s.rustle(0.3),
+        (0.15, s.latch(1700)),
+        (0.3, 0.2 * s.shaped(s.hum(310, 0.35), 0, 1, 1, 0)),
+        (0.6, 0.25 * s.beep(2100, 0.07)),
+    )
 
 
 @sound("camera/night_vision_on", peak=-9)
@@ -126,30 +138,62 @@ def night_vision_on():
 @sound("camera/battery_swap", peak=-6)
 def battery_swap():
     """The flap, one cell out, one in, the flap."""
-    return s.mix(s.latch(1500), (0.3, 0.4 * s.scrape(0.22, (1400, 3000))), (0.8, 0.4 * s.scrape(0.18, (1200, 2600))),
-                 (0.98, s.click(1100)), (1.3, s.latch(1300)))
+    return s.mix(
+        s.latch(1500),
+        (0.3, 0.4 * s.scrape(0.22, (1400, 3000))),
+        (0.8, 0.4 * s.scrape(0.18, (1200, 2600))),
+        (0.98, s.click(1100)),
+        (1.3, s.latch(1300)),
+    )
 
 
-add("player/slide", "Sliding along the floor.",
-    lambda: s.mix(s.shaped(s.friction(1, (350, 1100, 2600)), 0, 1, 0.8, 0.5, 0.2, 0), 0.5 * s.rustle(0.6)))
+add(
+    "player/slide",
+    "Sliding along the floor.",
+    lambda: s.mix(s.shaped(s.friction(1, (350, 1100, 2600)), 0, 1, 0.8, 0.5, 0.2, 0), 0.5 * s.rustle(0.6)),
+)
 add("player/crouch", "Clothes: crouch, stand, ledge.", partial(s.rustle, 0.4, 300, 3000), 3, peak=-12)
 add("player/push_grab", "Taking hold of a cabinet.", lambda: s.mix(s.wood(120), (0.07, s.wood(140))), peak=-6)
 add("player/push_release", "Letting it go.", lambda: s.mix(0.5 * s.rustle(0.3), (0.1, s.wood(85, 0.35))), peak=-6)
-add("player/chair", "The chair rocks.",
+add(
+    "player/chair",
+    "The chair rocks.",
     lambda: s.mix(0.6 * s.creak(0.4, (50, 160), (380, 760, 1500)), (0.3, s.wood(150)), (0.42, 0.6 * s.wood(170))),
-    3, peak=-6)
+    3,
+    peak=-6,
+)
 add("items/pickup_key", "Keys jingle.", lambda: s.scatter(0.3, 8, lambda: s.metal(s.vary(2900, 0.3), 0.25)), peak=-7)
-add("items/pickup_ammo", "Cartridges rattle in their box.",
-    lambda: s.mix(pickup(), 0.6 * s.scatter(0.2, 9, s.click)), peak=-6)
-add("items/drop", "An item hits the floor.",
-    lambda: s.mix(s.wood(240, 0.12), (0.12, 0.4 * s.wood(300, 0.1))), 3, peak=-6)
-add("items/drop_metal", "A weapon or a tool hits the floor.",
-    lambda: s.mix(s.metal(480, 0.35), s.thump(110, 0.1), (0.14, 0.5 * s.metal(620, 0.4))), 2)
+add(
+    "items/pickup_ammo",
+    "Cartridges rattle in their box.",
+    lambda: s.mix(pickup(), 0.6 * s.scatter(0.2, 9, s.click)),
+    peak=-6,
+)
+add(
+    "items/drop",
+    "An item hits the floor.",
+    lambda: s.mix(s.wood(240, 0.12), (0.12, 0.4 * s.wood(300, 0.1))),
+    3,
+    peak=-6,
+)
+add(
+    "items/drop_metal",
+    "A weapon or a tool hits the floor.",
+    lambda: s.mix(s.metal(480, 0.35), s.thump(110, 0.1), (0.14, 0.5 * s.metal(620, 0.4))),
+    2,
+)
 add("items/throw", "A throw's swish.", partial(s.whoosh, 0.35, 900), 3, peak=-7)
 add("items/bottle_break", "A thrown bottle breaks.", lambda: s.reverb(shatter(), 0.8))
-add("camera/off", "Putting the camera away.",
-    lambda: s.mix(0.25 * s.beep(1400, 0.08), (0.1, s.latch(1300)), (0.15, 0.5 * s.rustle(0.35))), peak=-7)
-add("camera/night_vision_off", "The whine falls.",
-    lambda: s.mix(s.click(1700), 0.3 * s.shaped(s.sine(s.curve(0.35, 5000, 1500, 500), 0.35), 1, 0)), peak=-9)
-add("camera/battery_low", "Two warning beeps.",
-    lambda: s.mix(s.beep(2400, 0.07), (0.14, s.beep(2400, 0.07))), peak=-15)
+add(
+    "camera/off",
+    "Putting the camera away.",
+    lambda: s.mix(0.25 * s.beep(1400, 0.08), (0.1, s.latch(1300)), (0.15, 0.5 * s.rustle(0.35))),
+    peak=-7,
+)
+add(
+    "camera/night_vision_off",
+    "The whine falls.",
+    lambda: s.mix(s.click(1700), 0.3 * s.shaped(s.sine(s.curve(0.35, 5000, 1500, 500), 0.35), 1, 0)),
+    peak=-9,
+)
+add("camera/battery_low", "Two warning beeps.", lambda: s.mix(s.beep(2400, 0.07), (0.14, s.beep(2400, 0.07))), peak=-15)

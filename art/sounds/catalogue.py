@@ -52,7 +52,7 @@ loop = partial(sound, loop=True)
 
 def _trimmed(x):
     x = synth.band(np.pad(x, (0, synth.count(0.1))), 22, 15000)
-    x = x[:np.flatnonzero(np.abs(synth.unit(x)) > SILENCE)[-1] + 1]
+    x = x[: np.flatnonzero(np.abs(synth.unit(x)) > SILENCE)[-1] + 1]
     return x * np.minimum(np.arange(len(x))[::-1] / synth.count(0.008), 1)
 
 
@@ -64,19 +64,22 @@ def write(family):
         samples = (synth.unit(x) * 10 ** (family.peak / 20)).astype("<f4")
         path = asset_path("sounds", name, ".ogg")
         source = ["-t", "f32", "-L", "-r", str(synth.RATE), "-c", str(x.ndim), "-"]
-        subprocess.run(["sox", "-R", *source, "-C", "4", "--comment", "", path],
-                       input=samples.tobytes(), check=True)
+        subprocess.run(["sox", "-R", *source, "-C", "4", "--comment", "", path], input=samples.tobytes(), check=True)
 
 
 @recipes.recipe
 def reference_page():
     lines = [
-        "# Sounds", "",
-        "Written by `python3 art/make.py sounds` from the recipes in `art/sounds`.", "",
+        "# Sounds",
+        "",
+        "Written by `python3 art/make.py sounds` from the recipes in `art/sounds`.",
+        "",
         "A name is a path under `assets/sounds` without `.ogg`; `steps/wood_1..4` is the set",
         "`steps/wood_1` to `steps/wood_4`. Music is stereo, the rest mono. Quiet things are stored",
-        "quieter, so a volume of 0.5 to 1 suits all.", "",
-        "| name | use |", "|---|---|",
+        "quieter, so a volume of 0.5 to 1 suits all.",
+        "",
+        "| name | use |",
+        "|---|---|",
     ]
     for family in sorted(FAMILIES, key=lambda family: family.name.split("/")[0]):
         numbers = f"_1..{family.variants}" if family.variants > 1 else ""

@@ -26,13 +26,17 @@ def wood_open():
 @sound("doors/wood_close", 2)
 def wood_close():
     """Shuts 0.45 s in."""
-    return s.reverb(s.mix(0.25 * s.creak(0.45, (200, 70), PANEL), (0.45, s.wood(85, 0.35)), (0.43, 0.5 * s.latch(1100))))
+    return s.reverb(
+        s.mix(0.25 * s.creak(0.45, (200, 70), PANEL), (0.45, s.wood(85, 0.35)), (0.43, 0.5 * s.latch(1100)))
+    )
 
 
 @sound("doors/metal_open", 2, peak=-5)
 def metal_open():
     """A bolt and a squeal: steel doors, cell doors."""
-    return s.reverb(s.mix(s.latch(650, 0.09), 0.4 * s.metal(170), (0.15, 0.6 * s.creak(1.1, (150, 520, 640, 380), HINGE, 45))), 1)
+    return s.reverb(
+        s.mix(s.latch(650, 0.09), 0.4 * s.metal(170), (0.15, 0.6 * s.creak(1.1, (150, 520, 640, 380), HINGE, 45))), 1
+    )
 
 
 @sound("doors/metal_close", 2)
@@ -57,7 +61,9 @@ def kicked():
 @sound("doors/gate")
 def gate():
     """A heavy gate swings for 2.5 s."""
-    return s.reverb(s.mix(clang(130, 0.8), (0.2, s.creak(2.3, (40, 210, 330, 150, 60), HINGE, 50)), (2.4, 0.7 * clang(95, 1))), 1.4)
+    return s.reverb(
+        s.mix(clang(130, 0.8), (0.2, s.creak(2.3, (40, 210, 330, 150, 60), HINGE, 50)), (2.4, 0.7 * clang(95, 1))), 1.4
+    )
 
 
 @sound("doors/shutter")
@@ -112,25 +118,52 @@ def safe_turn():
     return s.fold(s.mix(*[(0.02 + 0.1 * i, s.click(2800)) for i in range(4)]), 0.4)
 
 
-add("doors/wood_locked", "The handle is tried.",
-    lambda: s.reverb(rattle(lambda: s.mix(s.latch(1000, 0.03), 0.7 * s.wood(120)))), 2, peak=-5)
-add("doors/metal_locked", "The steel door is tried.",
-    lambda: s.reverb(rattle(lambda: s.mix(s.latch(700, 0.03), 0.6 * s.metal(160)))), 2, peak=-5)
+add(
+    "doors/wood_locked",
+    "The handle is tried.",
+    lambda: s.reverb(rattle(lambda: s.mix(s.latch(1000, 0.03), 0.7 * s.wood(120)))),
+    2,
+    peak=-5,
+)
+add(
+    "doors/metal_locked",
+    "The steel door is tried.",
+    lambda: s.reverb(rattle(lambda: s.mix(s.latch(700, 0.03), 0.6 * s.metal(160)))),
+    2,
+    peak=-5,
+)
 add("doors/drawer_open", "A drawer slides out.", partial(drawer, 0.4), 2, peak=-7)
 add("doors/drawer_close", "A drawer slides in.", partial(drawer, 1), 2, peak=-6)
-add("doors/locker_enter", "Open, step in, shut: 1.5 s.",
-    lambda: s.mix(locker_open(), (0.4, 0.5 * s.rustle(0.7)), (1.2, 0.6 * locker_close())), peak=-6)
-add("doors/locker_exit", "Open, step out, shut: 1.3 s.",
-    lambda: s.mix(locker_open(), (0.3, 0.5 * s.rustle(0.6)), (1, 0.5 * locker_close())), peak=-6)
-add("doors/locker_torn", "The enemy tears a locker open.",
-    lambda: s.reverb(s.mix(s.drive(clang(140, 0.7), 2), locker_open(), (0.25, 0.6 * clang(200, 0.8))), 1))
-add("locks/unlock", "A lock springs: lockpick won, a door released.",
-    lambda: s.mix(s.latch(800, 0.1), (0.1, 0.4 * s.metal(520, 0.3))))
+add(
+    "doors/locker_enter",
+    "Open, step in, shut: 1.5 s.",
+    lambda: s.mix(locker_open(), (0.4, 0.5 * s.rustle(0.7)), (1.2, 0.6 * locker_close())),
+    peak=-6,
+)
+add(
+    "doors/locker_exit",
+    "Open, step out, shut: 1.3 s.",
+    lambda: s.mix(locker_open(), (0.3, 0.5 * s.rustle(0.6)), (1, 0.5 * locker_close())),
+    peak=-6,
+)
+add(
+    "doors/locker_torn",
+    "The enemy tears a locker open.",
+    lambda: s.reverb(s.mix(s.drive(clang(140, 0.7), 2), locker_open(), (0.25, 0.6 * clang(200, 0.8))), 1),
+)
+add(
+    "locks/unlock",
+    "A lock springs: lockpick won, a door released.",
+    lambda: s.mix(s.latch(800, 0.1), (0.1, 0.4 * s.metal(520, 0.3))),
+)
 add("locks/pick_turn", "The cylinder turns.", partial(s.scrape, 0.5, (900, 2100, 4200)), peak=-9)
-add("locks/pick_jam", "The pick scrapes outside the spot.",
-    lambda: rattle(partial(s.click, 3200), 6, 0.05), peak=-8)
-add("locks/pick_break", "The pick snaps.",
-    lambda: s.mix(s.click(2600), 0.6 * s.metal(3300, 0.3), (0.3, 0.25 * s.metal(4100, 0.2))), peak=-5)
+add("locks/pick_jam", "The pick scrapes outside the spot.", lambda: rattle(partial(s.click, 3200), 6, 0.05), peak=-8)
+add(
+    "locks/pick_break",
+    "The pick snaps.",
+    lambda: s.mix(s.click(2600), 0.6 * s.metal(3300, 0.3), (0.3, 0.25 * s.metal(4100, 0.2))),
+    peak=-5,
+)
 add("locks/safe_click", "A tumbler falls.", partial(s.latch, 750, 0.025))
 add("locks/safe_reset", "The tumblers fall back.", lambda: rattle(partial(s.latch, 560, 0.02), 4, 0.07), peak=-6)
 add("locks/keypad_key", "A key is pressed.", lambda: s.mix(0.5 * s.click(), s.beep(1480, 0.08)), peak=-12)

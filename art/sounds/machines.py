@@ -28,6 +28,11 @@ def two_stroke(rate, seconds):
     return s.band(0.5 * engine(rate, seconds, (210, 520)) + rasp + 0.3 * chain, 60, 9000)
 
 
+def ticking_over(rate, swing, restlessness):
+    """A loop that begins between two firings."""
+    return np.roll(two_stroke(rate + swing * s.wander(4, restlessness), 4), s.count(0.3 / rate))
+
+
 @sound("machines/cord_pull", 3)
 def cord_pull():
     """A good pull: the cord and a few turns (the `chain` set)."""
@@ -44,8 +49,12 @@ def generator_prime():
 @sound("machines/generator_fail")
 def generator_fail():
     """A missed pull coughs out (`generador` 1)."""
-    return s.mix(0.7 * cord_pull(), (0.5, s.shaped(generator(0.9, 9, 5, 2), 0.7, 0.4, 0)),
-                 (0.75, s.burst(0.3, 70, 1400)), (1.2, 0.3 * s.metal(300, 0.3)))
+    return s.mix(
+        0.7 * cord_pull(),
+        (0.5, s.shaped(generator(0.9, 9, 5, 2), 0.7, 0.4, 0)),
+        (0.75, s.burst(0.3, 70, 1400)),
+        (1.2, 0.3 * s.metal(300, 0.3)),
+    )
 
 
 @sound("machines/generator_start")
@@ -64,7 +73,9 @@ def fuel_pour():
 
 
 def lever(frequency):
-    return s.reverb(s.mix(0.4 * s.creak(0.3, (90, 300), HINGE), (0.28, clang(frequency, 0.4)), (0.26, s.latch(600, 0.03))))
+    return s.reverb(
+        s.mix(0.4 * s.creak(0.3, (90, 300), HINGE), (0.28, clang(frequency, 0.4)), (0.26, s.latch(600, 0.03)))
+    )
 
 
 @sound("machines/power_on")
@@ -78,8 +89,12 @@ def power_on():
 def server_restart():
     """Typing, then fans and beeps: 3.5 s."""
     fans = s.noise(2.3, 300, 2500) + 0.3 * s.sine(s.curve(2.3, 100, 600, 820), 2.3)
-    return s.mix(rattle(partial(s.wood, 900, 0.05), 12, 0.11), (1.3, s.shaped(fans, 0, 0.3, 0.4, 0)),
-                 (1.5, 0.3 * s.beep(990, 0.2)), (2.8, 0.3 * rattle(partial(s.beep, 1980, 0.06), 2)))
+    return s.mix(
+        rattle(partial(s.wood, 900, 0.05), 12, 0.11),
+        (1.3, s.shaped(fans, 0, 0.3, 0.4, 0)),
+        (1.5, 0.3 * s.beep(990, 0.2)),
+        (2.8, 0.3 * rattle(partial(s.beep, 1980, 0.06), 2)),
+    )
 
 
 @sound("hazards/spark", 3)
@@ -120,35 +135,74 @@ def chainsaw_rev():
 def chainsaw_hit():
     """The chain bites flesh."""
     bite = two_stroke(s.curve(0.9, 190, 105, 125, 170) * (1 + 0.1 * s.wander(0.9, 35)), 0.9)
-    return s.mix(s.shaped(bite, 1, 1, 0.7, 0), s.thump(70, 0.25), 0.8 * SURFACES["water"](),
-                 s.shaped(s.grit(0.7, 400, 300, 3000), 1, 0))
+    return s.mix(
+        s.shaped(bite, 1, 1, 0.7, 0),
+        s.thump(70, 0.25),
+        0.8 * SURFACES["water"](),
+        s.shaped(s.grit(0.7, 400, 300, 3000), 1, 0),
+    )
 
 
-add("enemy/chainsaw_idle", "Ticking over.",
-    lambda: two_stroke(CHAINSAW_IDLE + 5 * s.wander(4, 5), 4), loop=True, peak=-4)
-add("enemy/chainsaw_running", "Half throttle, for a chase.",
-    lambda: two_stroke(120 + 45 * s.wander(4, 2.5), 4), loop=True, peak=-4)
+add("enemy/chainsaw_idle", "Ticking over.", partial(ticking_over, CHAINSAW_IDLE, 5, 5), loop=True, peak=-4)
+add("enemy/chainsaw_running", "Half throttle, for a chase.", partial(ticking_over, 120, 45, 2.5), loop=True, peak=-4)
 add("enemy/whoosh", "A heavy swing.", partial(s.whoosh, 0.5, 450), 2, peak=-5)
 add("machines/generator_running", "Running.", partial(generator, 3, GENERATOR_RATE, GENERATOR_RATE), loop=True, peak=-6)
 add("machines/generator_stop", "It runs down.", lambda: s.shaped(generator(2, GENERATOR_RATE, 12, 6, 2), 1, 0.6, 0))
-add("machines/fuse_insert", "A fuse snaps in.",
-    lambda: s.mix(0.4 * s.scrape(0.15, (1800, 3500)), (0.14, s.latch(1200, 0.03)), (0.2, 0.25 * spark())), peak=-5)
+add(
+    "machines/fuse_insert",
+    "A fuse snaps in.",
+    lambda: s.mix(0.4 * s.scrape(0.15, (1800, 3500)), (0.14, s.latch(1200, 0.03)), (0.2, 0.25 * spark())),
+    peak=-5,
+)
 add("machines/lever_on", "A lever thrown on.", lambda: s.mix(lever(150), (0.3, 0.5 * spark())))
 add("machines/lever_off", "A lever thrown off, or dead.", partial(lever, 115))
 add("machines/button", "A big push button.", lambda: s.mix(s.latch(800, 0.02), (0.2, 0.5 * s.click(1100))), peak=-5)
-add("machines/alarm", "A buzzer: start door, exit, a goal timed out.",
-    lambda: s.reverb(rattle(lambda: s.shaped(s.drive(s.hum(233, 0.5), 4), 0, *[1] * 9, 0), 3, 0.75), 1.4, 0.5), peak=-7)
-add("machines/valve_turn", "One squeaking turn.",
-    lambda: s.mix(s.creak(0.7, (260, 700, 480), HINGE, 40), 0.3 * s.scrape(0.7, (200, 600))), 3, peak=-6)
-add("machines/valve_shut", "The valve seats and the hiss dies.",
-    lambda: s.reverb(s.mix(clang(190, 0.7), 0.5 * s.burst(1.4, 1800, 9000))))
-add("machines/valve_insert", "The handle goes on its spindle.",
-    lambda: s.mix(0.5 * s.scrape(0.25, (700, 1900)), (0.22, s.metal(390, 0.5))), peak=-5)
-add("machines/server_hum", "Fans and discs.",
+add(
+    "machines/alarm",
+    "A buzzer: start door, exit, a goal timed out.",
+    lambda: s.reverb(rattle(lambda: s.shaped(s.drive(s.hum(233, 0.5), 4), 0, *[1] * 9, 0), 3, 0.75), 1.4, 0.5),
+    peak=-7,
+)
+add(
+    "machines/valve_turn",
+    "One squeaking turn.",
+    lambda: s.mix(s.creak(0.7, (260, 700, 480), HINGE, 40), 0.3 * s.scrape(0.7, (200, 600))),
+    3,
+    peak=-6,
+)
+add(
+    "machines/valve_shut",
+    "The valve seats and the hiss dies.",
+    lambda: s.reverb(s.mix(clang(190, 0.7), 0.5 * s.burst(1.4, 1800, 9000))),
+)
+add(
+    "machines/valve_insert",
+    "The handle goes on its spindle.",
+    lambda: s.mix(0.5 * s.scrape(0.25, (700, 1900)), (0.22, s.metal(390, 0.5))),
+    peak=-5,
+)
+add(
+    "machines/server_hum",
+    "Fans and discs.",
     lambda: s.noise(4, 150, 1800) + 0.25 * s.hum(120, 4) + 0.06 * s.sine(820, 4) + 0.3 * s.grit(4, 9, 1500, 4000),
-    loop=True, peak=-12)
-add("hazards/gas", "A leaking pipe.",
-    lambda: s.noise(3, 1800, 9000) * (1 + 0.15 * s.wander(3, 9)) + 0.3 * s.noise(3, 200, 900), loop=True, peak=-7)
-add("hazards/shock", "A player is shocked.",
-    lambda: s.mix(s.shaped(s.drive(s.hum(100, 0.6) + s.noise(0.6), 5), 1, 0.8, 0), spark()), peak=-5)
-add("hazards/burn", "A player is burnt or scalded.", lambda: s.mix(s.whoosh(0.6, 400), 0.6 * s.burst(1, 2500, 10000, 0.1)))
+    loop=True,
+    peak=-12,
+)
+add(
+    "hazards/gas",
+    "A leaking pipe.",
+    lambda: s.noise(3, 1800, 9000) * (1 + 0.15 * s.wander(3, 9)) + 0.3 * s.noise(3, 200, 900),
+    loop=True,
+    peak=-7,
+)
+add(
+    "hazards/shock",
+    "A player is shocked.",
+    lambda: s.mix(s.shaped(s.drive(s.hum(100, 0.6) + s.noise(0.6), 5), 1, 0.8, 0), spark()),
+    peak=-5,
+)
+add(
+    "hazards/burn",
+    "A player is burnt or scalded.",
+    lambda: s.mix(s.whoosh(0.6, 400), 0.6 * s.burst(1, 2500, 10000, 0.1)),
+)

@@ -14,8 +14,12 @@ def hertz(note):
 
 def bell(note, seconds=2.5):
     partials = ((1, 1), (2.003, 0.35), (3.01, 0.14), (5.4, 0.05))
-    return s.mix(*[level * s.sine(hertz(note) * ratio, seconds / ratio) * s.decay(seconds / ratio, 0.003)
-                   for ratio, level in partials])
+    return s.mix(
+        *[
+            level * s.sine(hertz(note) * ratio, seconds / ratio) * s.decay(seconds / ratio, 0.003)
+            for ratio, level in partials
+        ]
+    )
 
 
 def strings(notes, seconds, brightness=1500):
@@ -65,7 +69,9 @@ def chase():
     layers = []
     for bar in range(bars):
         start, lift = bar * 8 * tick, (0, 0, 1, 3)[bar // 4]
-        layers += [(start + i * tick, 0.9 * stab((note + lift, note + lift + 12), 0.55, 1700)) for i, note in enumerate(riff)]
+        layers += [
+            (start + i * tick, 0.9 * stab((note + lift, note + lift + 12), 0.55, 1700)) for i, note in enumerate(riff)
+        ]
         layers += [(start + i * tick, 0.6 * drum(50)) for i in (0, 3, 6)]
         layers += [(start + i * tick, 0.18 * s.metal(410, 0.35)) for i in (2, 6)]
         if bar % 2 == 0:
@@ -85,16 +91,35 @@ def chase_start():
 @sound("music/escape", peak=-5)
 def escape():
     """Out at last: the minor key turns major, 13 s."""
-    return hall(s.mix(swell((34, 53, 58, 62), 5), (3, swell((36, 55, 60, 64), 5, 1400)),
-                      (6, swell((38, 57, 62, 66, 69), 7, 2000)), (6.5, 0.3 * arpeggio((74, 78, 81, 86), 0.5, 4))), 3, 0.6)
+    return hall(
+        s.mix(
+            swell((34, 53, 58, 62), 5),
+            (3, swell((36, 55, 60, 64), 5, 1400)),
+            (6, swell((38, 57, 62, 66, 69), 7, 2000)),
+            (6.5, 0.3 * arpeggio((74, 78, 81, 86), 0.5, 4)),
+        ),
+        3,
+        0.6,
+    )
 
 
-add("music/stinger", "A fright.",
-    lambda: hall(s.mix(drum(45, 1.2), stab(s.random.randint(72, 92, 6), 2.5, 7000)), 2, 0.6), 2)
-add("music/dread", "A slow swell: the enemy wakes, a chase ends.",
-    lambda: hall(s.mix(swell((26, 38, 39, 44), 6), (1, 0.2 * swell((86, 87), 4, 6000))), 3, 0.6), peak=-6)
-add("music/death", "A player dies.",
-    lambda: hall(s.mix(drum(36, 2.5), stab((26, 38, 41, 44), 5, 900), 0.4 * bell(50, 5)), 3, 0.6))
+add(
+    "music/stinger",
+    "A fright.",
+    lambda: hall(s.mix(drum(45, 1.2), stab(s.random.randint(72, 92, 6), 2.5, 7000)), 2, 0.6),
+    2,
+)
+add(
+    "music/dread",
+    "A slow swell: the enemy wakes, a chase ends.",
+    lambda: hall(s.mix(swell((26, 38, 39, 44), 6), (1, 0.2 * swell((86, 87), 4, 6000))), 3, 0.6),
+    peak=-6,
+)
+add(
+    "music/death",
+    "A player dies.",
+    lambda: hall(s.mix(drum(36, 2.5), stab((26, 38, 41, 44), 5, 900), 0.4 * bell(50, 5)), 3, 0.6),
+)
 add("ui/click", "A button.", lambda: s.mix(s.wood(620, 0.06), 0.3 * s.click()), peak=-10)
 add("ui/back", "Back, or close.", partial(s.wood, 380, 0.09), peak=-10)
 add("ui/select", "A slot, a toggle, a tick of the clock.", partial(s.click, 1800), peak=-15)
@@ -102,5 +127,9 @@ add("ui/confirm", "Start, or save.", lambda: s.reverb(s.mix(drum(60), 0.5 * bell
 add("ui/error", "Refused, or a miss on the timing bar.", partial(arpeggio, (51, 50), 0.11, 0.4), peak=-10)
 add("ui/notice", "A chat line, a player joining, a tutorial.", partial(arpeggio, (81, 86), 0.08, 0.5), peak=-14)
 add("ui/mission_new", "A new mission or clue.", lambda: s.reverb(arpeggio((62, 69), 0.2, 1.8), 1.6, 0.5), peak=-9)
-add("ui/mission_complete", "A mission is done.",
-    lambda: s.reverb(arpeggio((62, 65, 69, 74), 0.13, 2), 1.6, 0.5), peak=-8)
+add(
+    "ui/mission_complete",
+    "A mission is done.",
+    lambda: s.reverb(arpeggio((62, 65, 69, 74), 0.13, 2), 1.6, 0.5),
+    peak=-8,
+)

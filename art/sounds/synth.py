@@ -66,7 +66,7 @@ def wander(seconds, speed):
     """A smooth random course within -1..1 that ends where it began."""
     spectrum = np.fft.rfft(random.randn(count(seconds)))
     spectrum[0] = 0
-    spectrum[max(2, int(speed * seconds)):] = 0
+    spectrum[max(2, int(speed * seconds)) :] = 0
     return unit(np.fft.irfft(spectrum, count(seconds)))
 
 
@@ -100,13 +100,12 @@ def mix(*layers):
     timed = [layer if isinstance(layer, tuple) else (0, layer) for layer in layers]
     out = np.zeros(max(count(start) + len(x) for start, x in timed))
     for start, x in timed:
-        out[count(start):count(start) + len(x)] += x
+        out[count(start) : count(start) + len(x)] += x
     return out
 
 
 def scatter(seconds, amount, make):
-    return mix(*[(random.uniform(0, seconds), make() * random.uniform(0.3, 1))
-                 for _ in range(amount)])
+    return mix(*[(random.uniform(0, seconds), make() * random.uniform(0.3, 1)) for _ in range(amount)])
 
 
 def fold(x, seconds):
@@ -158,8 +157,7 @@ def click(frequency=2200):
 
 
 def latch(frequency=1400, gap=0.06):
-    return mix(0.6 * click(frequency * 1.3), (gap, click(frequency)),
-               (gap, 0.5 * wood(frequency / 4, 0.08)))
+    return mix(0.6 * click(frequency * 1.3), (gap, click(frequency)), (gap, 0.5 * wood(frequency / 4, 0.08)))
 
 
 def grit(seconds, density, low, high):

@@ -42,23 +42,30 @@ class Throat:
         return s.fold(s.mix(*layers), period * breaths)
 
     def death(self):
-        return s.mix(self.cry(1.3, (2, 2.6, 2.3, 1.6, 0.8), AH, OH, 3),
-                     (1.35, 0.3 * self.cry(0.7, (0.7, 0.5, 0.35), UH)))
+        return s.mix(
+            self.cry(1.3, (2, 2.6, 2.3, 1.6, 0.8), AH, OH, 3), (1.35, 0.3 * self.cry(0.7, (0.7, 0.5, 0.35), UH))
+        )
 
 
 def _add_player_voice(who, throat):
     cry = throat.cry
-    add(f"voice/{who}_jump", "A short grunt: jump, vault.",
-        partial(cry, 0.2, (1.2, 1.35, 1), UH), 3, peak=-6)
-    add(f"voice/{who}_effort", "Straining: climb, push, the ropes.",
-        partial(cry, 0.6, (1, 1.3, 1.35, 0.9), EH), 3, peak=-6)
+    add(f"voice/{who}_jump", "A short grunt: jump, vault.", partial(cry, 0.2, (1.2, 1.35, 1), UH), 3, peak=-6)
+    add(
+        f"voice/{who}_effort",
+        "Straining: climb, push, the ropes.",
+        partial(cry, 0.6, (1, 1.3, 1.35, 0.9), EH),
+        3,
+        peak=-6,
+    )
     add(f"voice/{who}_hurt", "Hit.", partial(cry, 0.45, (1.6, 2.1, 1.7, 1.1), AH, UH, 2.5), 3)
-    add(f"voice/{who}_scream", "The scream in the chair.",
-        lambda: s.reverb(cry(1.4, (1.6, 2.6, 2.8, 2.6, 1.6), AH, EH, 3), 1.2))
+    add(
+        f"voice/{who}_scream",
+        "The scream in the chair.",
+        lambda: s.reverb(cry(1.4, (1.6, 2.6, 2.8, 2.6, 1.6), AH, EH, 3), 1.2),
+    )
     add(f"voice/{who}_death", "Death.", throat.death)
     add(f"voice/{who}_breath", "One breath, in and out.", partial(throat.breath, 1), 3, peak=-10)
-    add(f"voice/{who}_panting", "Out of breath, or hiding.", partial(throat.panting, 0.9),
-        loop=True, peak=-10)
+    add(f"voice/{who}_panting", "Out of breath, or hiding.", partial(throat.panting, 0.9), loop=True, peak=-10)
 
 
 _add_player_voice("male", Throat(118, 1, 0.3))
@@ -82,8 +89,7 @@ def roar():
 @sound("enemy/laugh", 2)
 def laugh():
     """A slow laugh."""
-    barks = [(0.27 * i, BRUTE.cry(0.24, (1.9 - 0.15 * i, 1.5 - 0.15 * i), AH) * 0.85**i)
-             for i in range(5)]
+    barks = [(0.27 * i, BRUTE.cry(0.24, (1.9 - 0.15 * i, 1.5 - 0.15 * i), AH) * 0.85**i) for i in range(5)]
     return s.reverb(s.mix(*barks), 1.1)
 
 

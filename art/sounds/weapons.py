@@ -14,8 +14,12 @@ def shot(weight, seconds):
 
 def rack(frequency, gap):
     slide = partial(s.scrape, 0.1, (frequency, frequency * 2.4))
-    return s.mix(0.5 * slide(), (0.07, 0.8 * s.latch(frequency * 1.2, 0.015)), (gap, 0.5 * slide()),
-                 (gap + 0.07, s.latch(frequency, 0.02)))
+    return s.mix(
+        0.5 * slide(),
+        (0.07, 0.8 * s.latch(frequency * 1.2, 0.015)),
+        (gap, 0.5 * slide()),
+        (gap + 0.07, s.latch(frequency, 0.02)),
+    )
 
 
 def bounces(strike):
@@ -26,8 +30,13 @@ def bounces(strike):
 @sound("weapons/pistol_reload", peak=-5)
 def pistol_reload():
     """Magazine out, in at 0.9 s, slide at 1.3 s."""
-    return s.mix(0.7 * s.click(1600), (0.05, 0.4 * s.scrape(0.2, (1300, 2900))), (0.3, 0.2 * s.rustle(0.5)),
-                 (0.9, s.latch(900, 0.04)), (1.3, rack(1400, 0.16)))
+    return s.mix(
+        0.7 * s.click(1600),
+        (0.05, 0.4 * s.scrape(0.2, (1300, 2900))),
+        (0.3, 0.2 * s.rustle(0.5)),
+        (0.9, s.latch(900, 0.04)),
+        (1.3, rack(1400, 0.16)),
+    )
 
 
 IMPACTS = {
@@ -47,10 +56,18 @@ add("weapons/pistol_fire", "A pistol shot.", partial(shot, 115, 0.22), 3)
 add("weapons/shotgun_fire", "A shotgun blast.", partial(shot, 62, 0.48), 3)
 add("weapons/dry_fire", "The hammer falls on nothing.", partial(s.latch, 1900, 0.02), peak=-8)
 add("weapons/shotgun_pump", "Back and forth; ends a reload.", partial(rack, 750, 0.2))
-add("weapons/shotgun_reload_start", "The gun is turned over.",
-    lambda: s.mix(0.6 * s.rustle(0.35), (0.2, s.click(900))), peak=-8)
-add("weapons/shotgun_shell", "One shell goes in.",
-    lambda: s.mix(0.4 * s.scrape(0.12, (800, 1900)), (0.1, s.latch(850, 0.03))), peak=-6)
+add(
+    "weapons/shotgun_reload_start",
+    "The gun is turned over.",
+    lambda: s.mix(0.6 * s.rustle(0.35), (0.2, s.click(900))),
+    peak=-8,
+)
+add(
+    "weapons/shotgun_shell",
+    "One shell goes in.",
+    lambda: s.mix(0.4 * s.scrape(0.12, (800, 1900)), (0.1, s.latch(850, 0.03))),
+    peak=-6,
+)
 add("weapons/equip", "Drawn.", lambda: s.mix(0.7 * s.rustle(0.35), (0.22, s.latch(1200, 0.05))), 2, peak=-7)
 add("weapons/holster", "Put away.", lambda: s.mix(0.4 * s.click(1000), s.rustle(0.4, 300, 3000)), 2, peak=-9)
 add("weapons/aim", "Raised to the eye.", lambda: s.mix(s.rustle(0.22), (0.1, 0.3 * s.click(1500))), 2, peak=-13)
