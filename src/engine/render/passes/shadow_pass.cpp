@@ -1,0 +1,135 @@
+#include "engine/render/passes/shadow_pass.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
+#include <string_view>
+
+#include "engine/render/visibility/clip_rect.h"
+
+namespace engine::render {
+namespace {
+
+constexpr int side = 512;
+constexpr float widest_angle = 146;
+constexpr float rim_angle = 20;         ///< shadows fade towards a map's edge, so it is wider than the cone
+constexpr float housing_radius = 0.7F;  ///< what is this near to a lamp is part of it, and casts nothing
+constexpr float slope_bias = 1.5F;
+
+void allocate(const gl::Texture& maps, int layers) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, maps.id());
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, layers);
+}
+
+void attach(GLenum use, const gl::Framebuffer& framebuffer, const gl::Texture& maps, int layer) {
+    glBindFramebuffer(use, framebuffer.id());
+    glFramebufferTextureLayer(use, GL_DEPTH_ATTACHMENT, maps.id(), 0, layer);
+}
+
+glm::mat4 shadow_transform(const Lamp& lamp) {
+    const bool is_spot = lamp.angle > 0;
+    const glm::vec3 direction = is_spot ? lamp.direction : glm::vec3(0, -1, 0);
+    const glm::vec3 up = std::abs(direction.y) < 0.9F ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
+    const float angle = is_spot ? std::min(lamp.angle + rim_angle, widest_angle) : widest_angle;
+    return glm::perspectiveLH_NO(glm::radians(angle), 1.0F, housing_radius, lamp.range + housing_radius) *
+           glm::lookAtLH(lamp.position, lamp.position + direction, up);
+}
+
+template <class Value>
+void mix_into(std::size_t& signature, const Value& value) {
+    const std::string_view bytes(reinterpret_cast<const char*>(&value), sizeof value);
+    signature = signature * 31 + std::hash<std::string_view>()(bytes);
+}
+
+std::vector<const Draw*> casters_for(const Lamp& lamp, std::span<const Draw> draws) {
+    std::vector<const Draw*> casters;
+    for (const Draw& draw : draws) {
+        if (draw.casts_shadow && draw.bounds.distance_to(lamp.position) < lamp.range &&
+            ClipRect::whole().may_show(draw.bounds, lamp.shadow_transform)) {
+            casters.push_back(&draw);
+        }
+    }
+    return casters;
+}
+
+}  // namespace
+
+ShadowPass::ShadowPass()
+    : program_("shadow.vert", "shadow.frag", {}), sampler_(gl::make_sampler(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE)) {
+    allocate(scenery_maps_, layer_capacity);
+    allocate(maps_, layer_capacity);
+    glSamplerParameteri(sampler_.id(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+}
+
+void ShadowPass::update(std::span<Lamp> lamps, const Draws& draws, Statistics& statistics) {
+    ++frame_;
+    std::vector<Lamp*> casting;
+    for (Lamp& lamp : lamps) {
+        if (!lamp.casts_shadows || casting.size() == layer_capacity) continue;
+        casting.push_back(&lamp);
+        // Marked first, so that a newcomer does not take the layer of a lamp that is still wanted.
+        const auto held = std::ranges::find(layers_, lamp.id, &Layer::lamp);
+        if (held != layers_.end()) held->last_used = frame_;
+    }
+
+    program_.use();
+    glViewport(0, 0, side, side);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(slope_bias, 1);
+    for (Lamp* lamp : casting) {
+        lamp->shadow_layer = claim_layer(*lamp);
+        lamp->shadow_transform = shadow_transform(*lamp);
+        refresh(*lamp, draws, statistics);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void ShadowPass::bind(int unit) const {
+    gl::bind(unit, maps_, sampler_, GL_TEXTURE_2D_ARRAY);
+}
+
+int ShadowPass::claim_layer(const Lamp& lamp) {
+    auto layer = std::ranges::find(layers_, lamp.id, &Layer::lamp);
+    if (layer == layers_.end()) {
+        layer = std::ranges::min_element(layers_, {}, &Layer::last_used);
+        *layer = {.lamp = lamp.id, .last_used = frame_};
+    }
+    return static_cast<int>(layer - layers_.begin());
+}
+
+void ShadowPass::refresh(const Lamp& lamp, const Draws& draws, Statistics& statistics) {
+    Layer& layer = layers_[lamp.shadow_layer];
+    std::size_t signature = draws.batch_revision;
+    mix_into(signature, lamp.shadow_transform);
+    if (std::exchange(layer.scenery_signature, signature) != signature) {
+        attach(GL_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        draw(lamp, casters_for(lamp, draws.batched), statistics);
+    }
+
+    const auto loose = casters_for(lamp, draws.loose);
+    for (const Draw* caster : loose) {
+        mix_into(signature, caster->geometry);
+        mix_into(signature, caster->model);
+        mix_into(signature, caster->pose);
+    }
+    if (std::exchange(layer.signature, signature) == signature) return;
+    attach(GL_READ_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
+    attach(GL_DRAW_FRAMEBUFFER, framebuffer_, maps_, lamp.shadow_layer);
+    glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    draw(lamp, loose, statistics);
+}
+
+void ShadowPass::draw(const Lamp& lamp, std::span<const Draw* const> casters, Statistics& statistics) {
+    for (const Draw* caster : casters) {
+        program_.set("u_transform", lamp.shadow_transform * caster->model);
+        caster->geometry->draw(caster->indices);
+        statistics.count(caster->indices.count);
+    }
+}
+
+}  // namespace engine::render

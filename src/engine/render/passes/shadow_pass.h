@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/passes/frame.h"
+
+namespace engine::render {
+
+/// Keeps a shadow map for each of the nearest lamps: down a spot's cone, or below a point light. The batched
+/// scenery is drawn once for each lamp; what moves is added to a copy of that, in the frames in which it moved.
+class ShadowPass {
+public:
+    ShadowPass();
+
+    /// Gives the first lamps that cast shadows their `shadow_layer` and `shadow_transform`.
+    void update(std::span<Lamp> lamps, const Draws& draws, Statistics& statistics);
+    void bind(int unit) const;
+
+private:
+    static constexpr int layer_capacity = 16;
+
+    struct Layer {
+        const void* lamp = nullptr;
+        std::uint64_t last_used = 0;
+        std::size_t scenery_signature = 0;
+        std::size_t signature = 0;
+    };
+
+    int claim_layer(const Lamp& lamp);
+    void refresh(const Lamp& lamp, const Draws& draws, Statistics& statistics);
+    void draw(const Lamp& lamp, std::span<const Draw* const> casters, Statistics& statistics);
+
+    gl::Program program_;
+    gl::Texture scenery_maps_;
+    gl::Texture maps_;
+    gl::Framebuffer scenery_framebuffer_;
+    gl::Framebuffer framebuffer_;
+    gl::Sampler sampler_;
+    std::array<Layer, layer_capacity> layers_;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace engine::render

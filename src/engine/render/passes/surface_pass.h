@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <span>
+
+#include "engine/render/gl/objects.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/passes/frame.h"
+#include "engine/render/visibility/clip_rect.h"
+
+namespace engine::render {
+
+class Lighting;
+class TextureCache;
+
+/// Draws meshes, lit, fogged and tone-mapped, into the bound target.
+class SurfacePass {
+public:
+    static constexpr int shadow_unit = 2;
+
+    SurfacePass(const Quality& quality, TextureCache& textures);
+
+    /// Draws a little with every shader: a software rasteriser compiles on first use, which must not be in a chase.
+    void warm_up();
+    /// `shown` is by room.
+    void draw(const Draws& draws, std::span<const ClipRect> shown, const View& view, const Lighting& lighting,
+              Statistics& statistics);
+
+private:
+    /// The order of drawing. Whatever hides most comes first, since hidden pixels are not shaded.
+    enum class Queue { Foreground, Solid, Holed, Blended };
+
+    struct Shader {
+        int lights;
+        bool holes;
+        auto operator<=>(const Shader&) const = default;
+    };
+
+    static Queue queue_of(const Draw& draw);
+    static void set_state(const Draw& draw, Queue queue);
+    Shader shader_for(const Draw& draw, Queue queue, std::size_t lights) const;
+    gl::Program& program(Shader shader);
+    void set_material(gl::Program& program, const Draw& draw);
+
+    Quality quality_;
+    TextureCache& textures_;
+    gl::Sampler sampler_;
+    std::map<Shader, gl::Program> programs_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,82 @@
+#include "engine/render/passes/texture_cache.h"
+
+#include <bit>
+
+#include "engine/render/texture.h"
+#include "engine/ui/text/glyph_atlas.h"
+
+namespace engine::render {
+namespace {
+
+gl::Texture upload(const Image& image) {
+    const int levels = std::bit_width(static_cast<unsigned>(std::max(image.width, image.height)));
+    gl::Texture texture = gl::make_texture({image.width, image.height}, GL_RGBA8, levels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    return texture;
+}
+
+/// Larger than one pixel, so that it has mipmaps and a software rasteriser samples it with the usual code.
+Image plain(Pixel color) {
+    constexpr int side = 4;
+    return {side, side, std::vector(side * side, color)};
+}
+
+Image soft_dot() {
+    constexpr int side = 64;
+    Image image{side, side};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const float radius = glm::length((glm::vec2(x, y) + 0.5F) / (side / 2.0F) - 1.0F);
+            const float fade = std::max(1 - radius, 0.0F);
+            image.pixels.emplace_back(255, 255, 255, 255 * fade * fade);
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+TextureCache::TextureCache()
+    : white_(upload(plain({255, 255, 255, 255}))),
+      flat_(upload(plain({128, 128, 255, 255}))),
+      dot_(upload(soft_dot())),
+      glyphs_(gl::make_texture(glm::ivec2(GlyphAtlas::kSize), GL_R8)) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+const gl::Texture& TextureCache::get(const Texture& texture) {
+    if (const auto found = textures_.find(&texture); found != textures_.end()) return found->second;
+    return textures_.emplace(&texture, upload(texture.decode())).first->second;
+}
+
+const gl::Texture& TextureCache::get(const GlyphAtlas& atlas) {
+    if (std::exchange(glyph_revision_, atlas.revision()) != atlas.revision()) {
+        glBindTexture(GL_TEXTURE_2D, glyphs_.id());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, atlas.rows(), GL_RED, GL_UNSIGNED_BYTE,
+                        atlas.pixels().data());
+    }
+    return glyphs_;
+}
+
+const gl::Texture& TextureCache::lookup_table(const Texture& texture) {
+    const auto [entry, is_new] = tables_.try_emplace(&texture);
+    if (!is_new) return entry->second;
+
+    const Image strip = texture.decode();
+    const int size = strip.height;
+    glBindTexture(GL_TEXTURE_3D, entry->second.id());
+    glTexStorage3D(GL_TEXTURE_3D, 1, GL_RGBA8, size, size, size);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, strip.width);
+    for (int slice = 0; slice < std::min(size, strip.width / size); ++slice) {
+        glTexSubImage3D(GL_TEXTURE_3D, 0, 0, 0, slice, size, size, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &strip.pixels[slice * size]);
+    }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    return entry->second;
+}
+
+}  // namespace engine::render

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/gl/objects.h"
+
+namespace engine {
+class GlyphAtlas;
+class Texture;
+}  // namespace engine
+
+namespace engine::render {
+
+/// The graphics card's copies of images, made on first use. A `Texture` lives as long as its `Assets`, so its
+/// address identifies it.
+class TextureCache {
+public:
+    TextureCache();
+
+    const gl::Texture& get(const Texture& texture);
+    /// White, with the glyphs as its alpha.
+    const gl::Texture& get(const GlyphAtlas& atlas);
+    /// The texture is a row of square slices; red runs across a slice, green down it, blue from slice to slice.
+    const gl::Texture& lookup_table(const Texture& texture);
+
+    const gl::Texture& white() const { return white_; }
+    /// A normal map without bumps.
+    const gl::Texture& flat() const { return flat_; }
+    /// A white dot that fades towards its rim.
+    const gl::Texture& dot() const { return dot_; }
+
+private:
+    gl::Texture white_;
+    gl::Texture flat_;
+    gl::Texture dot_;
+    gl::Texture glyphs_;
+    unsigned glyph_revision_ = 0;
+    std::unordered_map<const Texture*, gl::Texture> textures_;
+    std::unordered_map<const Texture*, gl::Texture> tables_;
+};
+
+}  // namespace engine::render

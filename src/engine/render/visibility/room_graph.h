@@ -1,0 +1,72 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <span>
+#include <vector>
+
+#include "engine/math/bounds.h"
+#include "engine/render/visibility/clip_rect.h"
+
+namespace engine::render {
+
+/// The boxes that space is divided into and the openings between them: what can be seen from where, and where a
+/// lamp's light gets to.
+class RoomGraph {
+public:
+    /// All that is in no room.
+    static constexpr int outdoors = 0;
+
+    /// Light that enters a room. It falls where `vec4(point, 1) * opening` is at least 1 in all four components,
+    /// and fades out towards 0.
+    struct Beam {
+        int room;
+        glm::mat4 opening;
+        float strength;
+    };
+
+    RoomGraph() : RoomGraph({}, {}) {}
+    /// The first of `rooms` becomes room 1. A portal is a flat box; it joins the rooms on its two sides.
+    RoomGraph(std::span<const Bounds> rooms, std::span<const Bounds> portals);
+
+    int size() const { return static_cast<int>(rooms_.size()); }
+    const Bounds& bounds(int room) const { return rooms_[room].bounds; }
+    int room_at(glm::vec3 point) const;
+    /// The room of the box's centre, then those that it reaches into through a portal.
+    std::vector<int> rooms_of(const Bounds& box) const;
+
+    void open_all();
+    /// Narrows the portals that a door leaf stands in. `thickness` is the leaf's own.
+    void block(const Bounds& leaf, float thickness);
+
+    /// For each room, the part of the picture through which it shows.
+    std::vector<ClipRect> look(glm::vec3 eye, const glm::mat4& view_projection) const;
+    /// The lamp's own room first.
+    std::vector<Beam> shine(glm::vec3 lamp, float range) const;
+
+private:
+    struct Room {
+        Bounds bounds;
+        std::vector<int> portals;
+    };
+
+    struct Portal {
+        Bounds bounds;
+        int axis;
+        int below;  ///< the room on the side of lower coordinates
+        int above;
+        float blocked = 0;
+
+        int beyond(int room) const { return room == below ? above : below; }
+        /// How far before the portal `point` is, for someone in `room`.
+        float depth(int room, glm::vec3 point) const;
+        float openness() const;
+    };
+
+    struct Passage;
+    void spill(glm::vec3 lamp, float range, const Passage& passage, std::vector<Beam>& beams) const;
+
+    std::vector<Room> rooms_;
+    std::vector<Portal> portals_;
+};
+
+}  // namespace engine::render
