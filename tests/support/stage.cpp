@@ -4,6 +4,12 @@
 
 namespace support {
 
+void fail_on(std::vector<std::string> errors) {
+    // A fault in `update` repeats every frame.
+    errors.resize(std::min<std::size_t>(errors.size(), 5));
+    for (const std::string& error : errors) ADD_FAILURE() << "logged: " << error;
+}
+
 Stage::Stage(engine::WorldSettings settings) {
     if (!settings.assets) settings.assets = test_assets();
     if (settings.data_directory.empty()) settings.data_directory = data_.path();
@@ -12,9 +18,7 @@ Stage::Stage(engine::WorldSettings settings) {
 
 Stage::~Stage() {
     world_.reset();
-    // A fault in `update` repeats every frame.
-    log_.errors.resize(std::min<std::size_t>(log_.errors.size(), 5));
-    for (const std::string& error : log_.errors) ADD_FAILURE() << "logged: " << error;
+    fail_on(take_errors());
 }
 
 void Stage::load(const std::string& scene) {

@@ -7,6 +7,9 @@
 
 namespace support {
 
+/// Fails the running test with the first few of these logged errors.
+void fail_on(std::vector<std::string> errors);
+
 /// A world on the test's own thread. An error that it logs fails the test, unless the test takes it.
 class Stage {
 public:

@@ -46,12 +46,14 @@ const Member& require_member(const TypeInfo& owner, std::vector<Member> TypeInfo
 
 }  // namespace
 
+bool CallInfo::accepts(std::span<const std::any> args) const {
+    const auto fits = [](const ParameterInfo& wanted, const std::any& given) { return *wanted.type == given.type(); };
+    return std::ranges::equal(parameters, args, fits);
+}
+
 void CallInfo::call(Entity& self, std::span<const std::any> args) const {
     guarded(self, [&] {
-        const auto fits = [](const ParameterInfo& wanted, const std::any& given) {
-            return *wanted.type == given.type();
-        };
-        if (!std::ranges::equal(parameters, args, fits)) throw ScriptError(fmt::format("wrong arguments for {}", name));
+        if (!accepts(args)) throw ScriptError(fmt::format("wrong arguments for {}", name));
         invoke(self, args.data());
     });
 }

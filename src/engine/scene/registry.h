@@ -35,6 +35,7 @@ struct CallInfo {
     std::vector<ParameterInfo> parameters;
     void (*invoke)(Entity& self, const std::any* args);
 
+    bool accepts(std::span<const std::any> args) const;
     /// Logs an error, instead of throwing, for wrong arguments or a fault in the call.
     void call(Entity& self, std::span<const std::any> args) const;
 };

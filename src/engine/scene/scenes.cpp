@@ -44,6 +44,10 @@ std::shared_ptr<SceneLoad> Scenes::load_in_background(const std::string& name) {
     return request(name, components_per_frame);
 }
 
+void Scenes::cancel() {
+    pending_.reset();
+}
+
 void Scenes::load_now(const std::string& name) {
     load(name);
     advance();

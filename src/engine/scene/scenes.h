@@ -29,6 +29,8 @@ public:
     /// Takes effect at the start of the next frame. A later request replaces an earlier one.
     void load(const std::string& name);
     std::shared_ptr<SceneLoad> load_in_background(const std::string& name);
+    /// Forgets the load under way, if any.
+    void cancel();
     /// For use between frames only.
     void load_now(const std::string& name);
 
