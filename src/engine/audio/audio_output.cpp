@@ -34,7 +34,7 @@ public:
         alSourcei(source_, AL_SOURCE_SPATIALIZE_SOFT, mix.positioned ? AL_TRUE : AL_AUTO_SOFT);
         // OpenAL spreads the 60 degrees ahead over the whole width of a stereo pair.
         const float azimuth = mix.pan * glm::radians(60.0F);
-        alSource3F(source_, AL_POSITION, std::sin(azimuth), 0, -std::cos(azimuth));
+        alSource3f(source_, AL_POSITION, std::sin(azimuth), 0, -std::cos(azimuth));
 
         // The state is read first: a source that runs dry after this is restarted next frame, with its queue cleared.
         const ALint state = get(AL_SOURCE_STATE);
@@ -111,12 +111,14 @@ AudioOutput::AudioOutput(std::unique_ptr<Device> device) : device_(std::move(dev
 
 AudioOutput::~AudioOutput() = default;
 
-std::unique_ptr<AudioOutput> AudioOutput::open_device() { return Device::start(alcOpenDevice(nullptr), {}); }
+std::unique_ptr<AudioOutput> AudioOutput::open_device() {
+    return Device::start(alcOpenDevice(nullptr), {});
+}
 
 std::unique_ptr<AudioOutput> AudioOutput::open_loopback() {
-    return Device::start(
-        alcLoopbackOpenDeviceSOFT(nullptr),
-        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, loopback_rate});
+    return Device::start(alcLoopbackOpenDeviceSOFT(nullptr),
+                         {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                          ALC_FREQUENCY, loopback_rate});
 }
 
 std::unique_ptr<AudioOutput::Channel> AudioOutput::open_channel(const AudioClip& clip, float start_seconds) {

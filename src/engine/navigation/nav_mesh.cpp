@@ -3,6 +3,7 @@
 #include <recastnavigation/DetourPathCorridor.h>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <utility>
 
 #include "engine/scene/log.h"
 

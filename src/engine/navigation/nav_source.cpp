@@ -28,13 +28,16 @@ NavSource::NavSource(Assets& assets, Object& root)
 }
 
 void NavSource::add_colliders(const Object& object) {
-    if (!object.is_active() || object.get<RigidBody>() || object.get<CharacterMotor>() || object.get<NavAgent>()) return;
+    if (!object.is_active() || object.get<RigidBody>() || object.get<CharacterMotor>() || object.get<NavAgent>())
+        return;
     for (const auto& component : object.components()) {
         const auto* collider = dynamic_cast<const Collider*>(component.get());
-        if (!collider || !collider->is_enabled() || collider->is_trigger() || !settings_.layers.has(object.layer)) continue;
+        if (!collider || !collider->is_enabled() || collider->is_trigger() || !settings_.layers.has(object.layer))
+            continue;
         const Vec3 center = collider->world_center();
         const Quat rotation = collider->world_rotation();
-        for (const Vec3 corner : collider->shape().triangles()) geometry_.triangles.push_back(center + rotation * corner);
+        for (const Vec3& corner : collider->shape().triangles())
+            geometry_.triangles.push_back(center + rotation * corner);
     }
     for (const auto& child : object.children()) add_colliders(*child);
 }

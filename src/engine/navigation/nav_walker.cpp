@@ -30,7 +30,7 @@ NavPath NavWalker::path_to(Vec3 goal) const {
 
 Vec3 NavWalker::heading() const {
     if (crossing_) return glm::normalize(point_.position - crossing_->start);
-    for (const Vec3 corner : path_.corners) {
+    for (const Vec3& corner : path_.corners) {
         const Vec3 way = flat(corner - point_.position);
         if (glm::length(way) > reached) return glm::normalize(way);
     }

@@ -23,7 +23,9 @@ public:
     ~Body();
 
     static Body& of(const btCollisionObject& object) { return *static_cast<Body*>(object.getUserPointer()); }
-    static Body& of(const btBroadphaseProxy& proxy) { return of(*static_cast<btCollisionObject*>(proxy.m_clientObject)); }
+    static Body& of(const btBroadphaseProxy& proxy) {
+        return of(*static_cast<btCollisionObject*>(proxy.m_clientObject));
+    }
 
     /// Brings the body in line with its collider, doing only the work that the differences call for.
     /// Returns whether its pose changed.
@@ -47,7 +49,7 @@ private:
     CollisionWorld& world_;
     Collider& collider_;
     int serial_;
-    Shape shape_;
+    Shape shape_{Shape::Box()};
     Role role_;
     std::unique_ptr<btTriangleMesh> triangles_;
     std::unique_ptr<btCollisionShape> bullet_shape_;

@@ -1,5 +1,7 @@
 #include "engine/physics/capsule_mover.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -11,7 +13,9 @@ constexpr float negligible = 1e-5F;
 /// An edge that touches the capsule more sideways than this does not carry it.
 constexpr float min_edge_normal_y = 0.15F;
 
-Vec3 along_plane(Vec3 v, Vec3 normal) { return v - normal * glm::dot(v, normal); }
+Vec3 along_plane(Vec3 v, Vec3 normal) {
+    return v - normal * glm::dot(v, normal);
+}
 
 /// What is left of `motion` where two planes meet.
 Vec3 along_crease(Vec3 motion, Vec3 first, Vec3 second) {
