@@ -22,8 +22,10 @@ int AnimatorLayer::find_state(std::string_view name) const {
 
 LayerPlayer::LayerPlayer(const AnimatorLayer& layer) : layer_(&layer), playing_(1) {}
 
-void LayerPlayer::play(int state) {
-    playing_.assign(1, {state});
+bool LayerPlayer::play(std::string_view state) {
+    const int index = layer_->find_state(state);
+    if (index >= 0) playing_.assign(1, {index});
+    return index >= 0;
 }
 
 void LayerPlayer::advance(float seconds, std::span<float> parameters, std::span<const float> clip_lengths) {

@@ -29,6 +29,7 @@ struct AnimatorState {
     std::string tag;
     Motion motion;
     bool loop = false;
+    float fade = 0;  ///< seconds, for a transition into it that gives none
     int speed_by = Motion::none;                  ///< a parameter
     std::vector<AnimatorTransition> transitions;  ///< the ways out, in the order they are tried
 };
@@ -57,8 +58,8 @@ class LayerPlayer {
 public:
     explicit LayerPlayer(const AnimatorLayer& layer);
 
-    /// Cuts to the start of a state.
-    void play(int state);
+    /// Cuts to the start of a state. False if the layer has none of that name.
+    bool play(std::string_view state);
     /// Takes at most one transition, then moves time on.
     void advance(float seconds, std::span<float> parameters, std::span<const float> clip_lengths);
 

@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
-#include <stdexcept>
+
+#include "engine/scene/log.h"
 
 namespace engine {
 namespace {
@@ -55,10 +56,10 @@ AnimatorCondition::Comparison AnimatorCondition::parse_comparison(const std::str
         sound = operators.contains(word) && words >> comparison.number;
         if (sound) comparison.accepted = operators.at(word);
     }
-    if (!sound || words >> word) throw std::runtime_error(fmt::format("cannot read the condition '{}'", text));
+    if (!sound || words >> word) throw LoadError(fmt::format("cannot read the condition '{}'", text));
 
     comparison.parameter = find_parameter(parameters, name);
-    if (comparison.parameter < 0) throw std::runtime_error(fmt::format("unknown parameter '{}'", name));
+    if (comparison.parameter < 0) throw LoadError(fmt::format("unknown parameter '{}'", name));
     comparison.is_trigger = parameters[comparison.parameter].is_trigger;
     return comparison;
 }

@@ -21,7 +21,7 @@ int find_parameter(std::span<const AnimatorParameter> parameters, std::string_vi
 class AnimatorCondition {
 public:
     AnimatorCondition() = default;
-    /// Throws std::runtime_error if the text is malformed or names an unknown parameter.
+    /// Throws LoadError if the text is malformed or names an unknown parameter.
     AnimatorCondition(std::string_view text, std::span<const AnimatorParameter> parameters);
 
     /// Whether it holds. If so, the triggers that made it hold are used up.

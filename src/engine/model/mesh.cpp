@@ -2,7 +2,21 @@
 
 #include <optional>
 
+#include "engine/model/model.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/log.h"
+
 namespace engine {
+
+std::shared_ptr<const Mesh> Mesh::load(Assets& assets, const std::string& name) {
+    const std::size_t mark = name.find('#');
+    const Asset<Model> model = assets.load<Model>(name.substr(0, mark));
+    if (mark == std::string::npos) return std::make_shared<Mesh>(model->merged());
+
+    const Model::Node* node = model->find(name.substr(mark + 1));
+    if (!node || !node->mesh) throw LoadError(fmt::format("there is no mesh {}", name));
+    return node->mesh;
+}
 
 void Mesh::fit_bounds() {
     std::optional<Bounds> fitted;

@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Assets;
 
 struct Vertex {
     glm::vec3 position{0};
@@ -44,6 +47,9 @@ struct Mesh {
     std::vector<MeshPart> parts;
     Skin skin;      ///< empty for a rigid mesh
     Bounds bounds;  ///< of the vertices as stored
+
+    /// "model#node", or "model" for all of a model as one rigid mesh.
+    static std::shared_ptr<const Mesh> load(Assets& assets, const std::string& name);
 
     bool skinned() const { return !skin.joints.empty(); }
 

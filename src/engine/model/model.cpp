@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/model/gltf.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/log.h"
+
 namespace engine {
 namespace {
 
@@ -18,6 +22,16 @@ MeshPart transformed(MeshPart part, const glm::mat4& matrix) {
 }
 
 }  // namespace
+
+Model Model::load(Assets& assets, const std::string& name) {
+    const std::string path = "models/" + name + ".glb";
+    const std::string bytes = assets.read(path);
+    try {
+        return read_glb(bytes);
+    } catch (const std::runtime_error& damage) {
+        throw LoadError(fmt::format("{}: {}", path, damage.what()));
+    }
+}
 
 const Model::Node* Model::find(std::string_view name) const {
     const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const Node& node) { return node.name == name; });

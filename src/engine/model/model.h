@@ -26,6 +26,9 @@ struct Model {
     std::vector<Node> nodes;  ///< parents before their children
     std::vector<Clip> clips;
 
+    /// models/NAME.glb
+    static Model load(Assets& assets, const std::string& name);
+
     const Node* find(std::string_view name) const;
     /// Every node's mesh as one rigid mesh, in the rest pose.
     Mesh merged() const;
