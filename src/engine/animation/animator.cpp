@@ -36,16 +36,11 @@ struct Animator::Playback {
             moving = moving || !player.at_rest();
             if (weight == 0) continue;
             rig->add_layer(i, weight, player.steps());
-            for (const ClipStep& step : player.steps()) collect_events(step);
+            for (const ClipStep& step : player.steps()) {
+                if (step.leads) controller->clips[step.clip].collect_events(step, due_events);
+            }
         }
         return moving;
-    }
-
-    void collect_events(const ClipStep& step) {
-        if (!step.leads) return;
-        for (const AnimationEvent& event : controller->clips[step.clip].events) {
-            due_events.insert(due_events.end(), times_passed(step, event.share), &event);
-        }
     }
 
     Vec4 travel() const {

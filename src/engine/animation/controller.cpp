@@ -41,6 +41,16 @@ void AnimationEvent::fire(Object& animated) const {
     }
 }
 
+void AnimatorController::UsedClip::collect_events(const ClipStep& step, std::vector<const AnimationEvent*>& due) const {
+    const double first_lap = step.loop ? std::max(std::ceil(step.from) - 1, 0.0) : 0;
+    const double last_lap = step.loop ? std::floor(step.to) : 0;
+    for (double lap = first_lap; lap <= last_lap; ++lap) {
+        for (const AnimationEvent& event : events) {
+            if (step.from <= lap + event.share && lap + event.share < step.to) due.push_back(&event);
+        }
+    }
+}
+
 Object* find_animated(Object& animator, const std::string& path) {
     return animator.find("**/" + path).get();
 }

@@ -29,8 +29,11 @@ struct AnimationEvent {
 struct AnimatorController {
     struct UsedClip {
         std::shared_ptr<const Clip> clip;
-        std::vector<int> channels;  ///< one for each track
-        std::vector<AnimationEvent> events;
+        std::vector<int> channels;           ///< one for each track
+        std::vector<AnimationEvent> events;  ///< in order of time
+
+        /// Appends the events that `step` passes.
+        void collect_events(const ClipStep& step, std::vector<const AnimationEvent*>& due) const;
     };
 
     std::vector<AnimatorParameter> parameters;

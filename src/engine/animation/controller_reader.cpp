@@ -137,6 +137,7 @@ private:
             const auto [path, call] = split_target(event.items()[1].text());
             used.events.push_back({inverse_lerp(0, length, time), path, call, &event});
         }
+        std::ranges::stable_sort(used.events, {}, &AnimationEvent::share);
     }
 
     Motion read_motion(const Node& node) {
@@ -188,8 +189,8 @@ private:
     }
 
     AnimatorState read_state(const std::string& name, const Node& node, float layer_fade) {
-        node.allow_keys(
-            {"clip", "blend", "of", "loop", "speed", "speed_by", "tag", "fade", "enter", "from", "restart", "to", "then"});
+        node.allow_keys({"clip", "blend", "of", "loop", "speed", "speed_by", "tag", "fade", "enter", "from", "restart",
+                         "to", "then"});
         AnimatorState state{name, value_or<std::string>(node, "tag", ""), read_motion(node)};
         state.loop = value_or(node, "loop", false);
         state.fade = value_or(node, "fade", layer_fade);
@@ -200,10 +201,12 @@ private:
     void read_way_in(AnimatorLayer& layer, int target, const Node& node) const {
         const Node* condition = node.find("enter");
         if (!condition) return;
-        const AnimatorTransition transition{Kind::Enter, target, layer.states[target].fade, 0, read_condition(*condition)};
+        const AnimatorTransition transition{Kind::Enter, target, layer.states[target].fade, 0,
+                                            read_condition(*condition)};
         const Node* from = node.find("from");
         std::vector<bool> is_source(layer.states.size(), !from);
-        for (const Node& name : optional_part(node, "from").items()) is_source[state_named(layer, name.text(), name)] = true;
+        for (const Node& name : optional_part(node, "from").items())
+            is_source[state_named(layer, name.text(), name)] = true;
         is_source[target] = value_or(node, "restart", false);
         for (std::size_t i = 0; i < layer.states.size(); ++i) {
             if (is_source[i]) layer.states[i].transitions.push_back(transition);

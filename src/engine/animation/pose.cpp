@@ -65,9 +65,4 @@ glm::vec4 root_travel(const Clip& clip, const ClipStep& step) {
     return total;
 }
 
-int times_passed(const ClipStep& step, double share) {
-    if (!step.loop) return step.from <= share && share < step.to;
-    return std::max(0, static_cast<int>(std::ceil(step.to - share) - std::ceil(step.from - share)));
-}
-
 }  // namespace engine

@@ -39,7 +39,4 @@ private:
 /// How far a step carries the body, seen from where it stood: (x, y, z, yaw in radians).
 glm::vec4 root_travel(const Clip& clip, const ClipStep& step);
 
-/// How often a step passes the moment that lies `share` of the way through its clip.
-int times_passed(const ClipStep& step, double share);
-
 }  // namespace engine
