@@ -75,7 +75,12 @@ class Body:
         """Ridges in the cloth, deepest where the joints bunch it."""
         q = folded(p)
         elbow, knee, ankle = self.joints("Forearm", "Shin", "Foot")
-        bunched = spot(q, elbow, 0.26) + spot(q, knee, 0.24) + spot(q, ankle, 0.32) + 0.7 * spot(q, (0.2, 1.9, 0), (0.5, 0.25, 0.5))
+        bunched = (
+            spot(q, elbow, 0.26)
+            + spot(q, knee, 0.24)
+            + spot(q, ankle, 0.32)
+            + 0.7 * spot(q, (0.2, 1.9, 0), (0.5, 0.25, 0.5))
+        )
         creases = 0.7 - np.abs(grain(p + np.outer(q[:, 0] + p[:, 2], (0, -0.4, 0)), (0.36, 0.11, 0.36)))
         return creases * (0.15 + bunched) + 0.35 * grain(p, (0.12, 0.6, 0.12), 2)
 

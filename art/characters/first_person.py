@@ -21,12 +21,16 @@ CUFF_Z, SLEEVE_END_Z = -0.07, -1.15  # long enough to leave the picture
 
 
 def _folds(p):
-    return (0.7 - np.abs(grain(p + np.outer(p[:, 1], (0, 0, 0.5)), (0.3, 0.3, 0.11)))) * smoothstep(-0.14, -0.22, p[:, 2])
+    return (0.7 - np.abs(grain(p + np.outer(p[:, 1], (0, 0, 0.5)), (0.3, 0.3, 0.11)))) * smoothstep(
+        -0.14, -0.22, p[:, 2]
+    )
 
 
 def _sleeve_shape(p):
     radii = (0.066, 0.09, 0.102, 0.11, 0.116, 0.12, 0.124, 0.128)
-    return overlap(0.015, limb(p * (1.1, 1, 1), (0, 0, CUFF_Z), (0, 0, SLEEVE_END_Z), *radii) - 0.008 * _folds(p), p[:, 2] - CUFF_Z)
+    return overlap(
+        0.015, limb(p * (1.1, 1, 1), (0, 0, CUFF_Z), (0, 0, SLEEVE_END_Z), *radii) - 0.008 * _folds(p), p[:, 2] - CUFF_Z
+    )
 
 
 def _paint_sleeve(p, colour):

@@ -58,7 +58,9 @@ def _add_mesh(document, surfaces, material, skeleton=None):
     vertices, indices = np.unique(corners, axis=0, return_inverse=True)
     uvs, positions, normals, joints, weights = np.split(vertices, [2, 5, 8, 8 + INFLUENCES], axis=1)
     attributes = {
-        "POSITION": document.accessor(positions, "float32", min=positions.min(0).tolist(), max=positions.max(0).tolist()),
+        "POSITION": document.accessor(
+            positions, "float32", min=positions.min(0).tolist(), max=positions.max(0).tolist()
+        ),
         "NORMAL": document.accessor(normals, "float32"),
         "TEXCOORD_0": document.accessor(uvs, "float32"),
     }

@@ -50,7 +50,11 @@ def skull(p, face):
 
 def _scalp(p, thickness, fringe=0.0):
     """A cap of hair, cut to the hairline."""
-    line = np.interp(p[:, 2], [-0.16, -0.06, -0.035, 0.025, 0.04, 0.07, 0.11, 0.16], [-0.14, -0.09, 0.04, 0.04, -0.03, 0.04, 0.11, 0.135])
+    line = np.interp(
+        p[:, 2],
+        [-0.16, -0.06, -0.035, 0.025, 0.04, 0.07, 0.11, 0.16],
+        [-0.14, -0.09, 0.04, 0.04, -0.03, 0.04, 0.11, 0.135],
+    )
     cap = ellipsoid(p, (0, 0.05, -0.018), np.add((0.146, 0.17, 0.188), thickness))
     return overlap(0.02, cap, (line - fringe * smoothstep(0.05, 0.13, p[:, 2]) - p[:, 1]) * 0.7)
 
@@ -121,7 +125,11 @@ def _paint(p, face):
     flush = spot(q, (0.085, -0.055, 0.13), 0.045) + spot(q, (0, -0.06, 0.21), 0.03) + spot(q, (0.16, -0.02, 0), 0.05)
     colour = mix(colour, colour * (1, 0.85, 0.83), flush)
     colour = _paint_mouth(_paint_eyes(colour, q, face), q, face)
-    colour = mix(colour, (0.36, 0.1, 0.08), 0.6 * smoothstep(0.5, 0.9, spot(p, (0.1, 0.075, 0.11), 0.04) * (1 + 0.3 * grain(p, 0.01))))
+    colour = mix(
+        colour,
+        (0.36, 0.1, 0.08),
+        0.6 * smoothstep(0.5, 0.9, spot(p, (0.1, 0.075, 0.11), 0.04) * (1 + 0.3 * grain(p, 0.01))),
+    )
     combed = np.column_stack([np.arctan2(p[:, 0], p[:, 1] + 0.3) * 0.4, p[:, 1], p[:, 2]])
     strands = grain(combed, (0.007, 0.2, 0.2))
     hair = tone(face.hair, 1 + 0.17 * strands + 0.12 * grain(combed, (0.03, 0.2, 0.2), 2))

@@ -7,7 +7,7 @@ from .chainsaw import FRONT_HANDLE
 from .rig import Rig, reach
 from .skeleton import ENEMY, PLAYER
 
-UNDER_BARREL = reach(0, 0.06, 0.6, -10, 45, 75)
+UNDER_BARREL = reach(0, 0.08, 0.82, -10, 45, 75)  # on the shotgun's pump
 PLAYER_RIG = Rig(PLAYER, support=UNDER_BARREL)
 ENEMY_RIG = Rig(ENEMY, support=reach(*FRONT_HANDLE, 15, 25, -90))
 

@@ -3,7 +3,22 @@
 import numpy as np
 from common.noise import mix, smoothstep
 
-from .fields import band, blend, block, carve, ellipsoid, grain, inside, limb, mottle, overlap, spot, stripes, tone, union
+from .fields import (
+    band,
+    blend,
+    block,
+    carve,
+    ellipsoid,
+    grain,
+    inside,
+    limb,
+    mottle,
+    overlap,
+    spot,
+    stripes,
+    tone,
+    union,
+)
 from .heads import complexion
 from .meshing import Piece
 from .skeleton import HAND_JOINTS
@@ -20,7 +35,11 @@ def _thumb(p):
 
 def _hand_shape(p, forearm, girth):
     fingers = union(*(limb(p, (0, y, 0.18), (-0.004, y * FAN, tip - 0.015), 0.021, 0.019, 0.015) for y, tip in FINGERS))
-    palm = blend(0.03, block(p, (0, 0, 0.115), (0.024, 0.074, 0.08), 0.022), ellipsoid(p, (-0.014, -0.035, 0.07), (0.028, 0.036, 0.06)))
+    palm = blend(
+        0.03,
+        block(p, (0, 0, 0.115), (0.024, 0.074, 0.08), 0.022),
+        ellipsoid(p, (-0.014, -0.035, 0.07), (0.028, 0.036, 0.06)),
+    )
     arm = limb(p * (1.18, 1, 1), (0, 0, 0.01), (0, 0, -forearm), *np.multiply((0.054, 0.06, 0.078, 0.084, 0.06), girth))
     return blend(0.012, blend(0.03, palm, arm, _thumb(p)), fingers)
 
@@ -75,7 +94,11 @@ def _shoe_shape(p):
         limb(p, (0, 0.06, -0.02), (0, 0.3, -0.01), 0.085, 0.075, 0.078),
         limb(p, (0, 0.15, 0.03), (0, 0.06, 0.2), 0.065),
     )
-    outline = blend(0.08, ellipsoid(p * (1, 0, 1), (0, 0, 0.24), (0.106, 1, 0.19)), ellipsoid(p * (1, 0, 1), (0, 0, 0), (0.09, 1, 0.125)))
+    outline = blend(
+        0.08,
+        ellipsoid(p * (1, 0, 1), (0, 0, 0.24), (0.106, 1, 0.19)),
+        ellipsoid(p * (1, 0, 1), (0, 0, 0), (0.09, 1, 0.125)),
+    )
     sole = overlap(0.01, outline, p[:, 1] - 0.045)
     return carve(0.01, overlap(0.01, union(upper, sole), -p[:, 1]), block(p, (0, 0, 0.095), (0.2, 0.016, 0.035)))
 

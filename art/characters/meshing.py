@@ -10,6 +10,8 @@ from scipy import ndimage
 from .fields import slope
 from .skeleton import unit
 
+ISLAND_GAP = 5  # texels
+
 
 @dataclass
 class Piece:
@@ -86,13 +88,13 @@ def _light_mesh(piece):
     return Surface(np.array([v.co for v in mesh.vertices]), np.array([face.vertices for face in mesh.polygons]))
 
 
-def _unwrap(pieces, surfaces):
+def _unwrap(pieces, surfaces, size):
     starts = np.cumsum([0] + [len(surface.positions) for surface in surfaces])
     positions = np.concatenate([surface.positions * piece.detail for piece, surface in zip(pieces, surfaces)])
     thing = _blender_object(positions, np.concatenate([s.faces + start for s, start in zip(surfaces, starts)]))
     bpy.ops.object.mode_set(mode="EDIT")
     bpy.ops.mesh.select_all(action="SELECT")
-    bpy.ops.uv.smart_project(angle_limit=np.radians(62), island_margin=0.003, area_weight=1)
+    bpy.ops.uv.smart_project(angle_limit=np.radians(62), island_margin=ISLAND_GAP / size, area_weight=1)
     bpy.ops.object.mode_set(mode="OBJECT")
     uvs = np.array([corner.uv for corner in thing.data.uv_layers[0].data]).reshape(-1, 3, 2)
     for surface, own in zip(surfaces, np.split(uvs, np.cumsum([len(surface.faces) for surface in surfaces]))):
@@ -139,7 +141,7 @@ def _bake(pieces, surfaces, size):
 def build(pieces, texture_size, scale=1.0):
     """Returns each named piece's surfaces (two if it is paired), in place and weighted, and their texture."""
     surfaces = [_light_mesh(piece) for piece in pieces.values()]
-    _unwrap(pieces.values(), surfaces)
+    _unwrap(pieces.values(), surfaces, texture_size)
     texture = _bake(pieces.values(), surfaces, texture_size)
     placed = {}
     for (name, piece), surface in zip(pieces.items(), surfaces):

@@ -63,13 +63,18 @@ def swaying(length, stance, **waves):
     """A loop about a stance. Each wave is (cycles in the loop, amplitude for each of the control's values)."""
 
     def at(time):
-        return nudged(stance, **{name: np.multiply(size, np.sin(2 * np.pi * n * time / length)) for name, (n, size) in waves.items()})
+        return nudged(
+            stance,
+            **{name: np.multiply(size, np.sin(2 * np.pi * n * time / length)) for name, (n, size) in waves.items()},
+        )
 
     return Clip(length, at, rate=max(8, round(10 * max(n for n, _ in waves.values()) / length)))
 
 
 def breathing(stance, length=3.6, depth=1.0):
-    return swaying(length, stance, chest=(2, (1.2 * depth, 0, 0)), hips=(1, (0.012 * depth, 0, 0)), pelvis=(1, (0, 0, depth)))
+    return swaying(
+        length, stance, chest=(2, (1.2 * depth, 0, 0)), hips=(1, (0.012 * depth, 0, 0)), pelvis=(1, (0, 0, depth))
+    )
 
 
 @dataclass
@@ -98,7 +103,9 @@ class Gait:
     def _footprint(self, name, landing):
         x, _, _, _, yaw = self.stance[name]
         place = turn(yaw=self.twist) @ (0.8 * x, 0, 0) - turn(yaw=self.heading) @ FORWARD * self.trail
-        return np.array(moved(foot(*place, 0, yaw / 2 + self.twist), self._root((landing + self.contact / 2) * self.cycle)))
+        return np.array(
+            moved(foot(*place, 0, yaw / 2 + self.twist), self._root((landing + self.contact / 2) * self.cycle))
+        )
 
     def _foot(self, name, phase):
         own = (phase + (FEET[name] > 0) / 2) % 1
@@ -108,14 +115,18 @@ class Gait:
         place[1] = self.lift * np.sin(np.pi * swing**0.75)
         effort, down = min(self.speed / 3, 1), self.contact
         if np.cos(np.radians(self.heading - self.twist)) > 0:
-            place[3] = effort * np.interp(own, [0, 0.2 * down, 0.5 * down, down, down + 0.12, 0.9, 1], [-16, 0, 0, 44, 56, -8, -16])
+            place[3] = effort * np.interp(
+                own, [0, 0.2 * down, 0.5 * down, down, down + 0.12, 0.9, 1], [-16, 0, 0, 44, 56, -8, -16]
+            )
         else:
             place[3] = effort * np.interp(own, [0, 0.45 * down, 0.7 * down, down, 1], [38, 0, 0, -14, 38])
         return place
 
     def at(self, time):
         phase = time / self.cycle
-        stride = np.cos(2 * np.pi * phase) * min(self.speed / 3, 1) * np.cos(np.radians(self.heading))  # 1: left foot ahead
+        stride = (
+            np.cos(2 * np.pi * phase) * min(self.speed / 3, 1) * np.cos(np.radians(self.heading))
+        )  # 1: left foot ahead
         over_left = np.cos(2 * np.pi * (phase - self.contact / 2))
         left, right = (sign * size * stride for sign, size in zip((-1, 1), self.swing))
         controls = nudged(

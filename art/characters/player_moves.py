@@ -10,7 +10,9 @@ from .skeleton import PLAYER
 WALK_SPEED, RUN_SPEED, PUSH_SPEED = 4.2, 8.5, 0.2
 CROUCH_SPEED = WALK_SPEED / 1.7
 HEADINGS = {"": (0, 0), "_forward_right": (45, 28), "_right": (90, 55), "_back_right": (135, -28), "_back": (180, 0)}
-HEADINGS |= {name.replace("right", "left"): (-way, -twist) for name, (way, twist) in HEADINGS.items() if "right" in name}
+HEADINGS |= {
+    name.replace("right", "left"): (-way, -twist) for name, (way, twist) in HEADINGS.items() if "right" in name
+}
 
 
 def feet(x, z, pitch=0, y=0):
@@ -30,8 +32,9 @@ AIRBORNE |= {"foot_l": foot(-0.22, 0.45, 0.25, 20), "foot_r": foot(0.22, 0.25, -
 PUSHING = STAND | bent(0.22, -0.05, 24, 8) | both(reach(0.4, 2.4, 1.42, -75, 0, 90)) | {"fist": (0, 0)}
 HIDDEN = STAND | both(carry(0.2, 2.25, 0.42, -40, -50, 0)) | {"fist": (0.6, 0.6)}
 SEATED = STAND | bent(0.69, 0.12, 0) | feet(0.28, 0.72) | both(reach(0.52, 1.42, 0.48, 5, 0, 90))
-STRAINING = SEATED | bent(0.64, 0.1, 16, 14) | {"fist": (1, 1)}
-ALL_FOURS = STAND | bent(0.92, 0.65, 78, 35) | feet(0.24, -1.65, 70) | both(reach(0.45, 0.02, 0.4, 0, 0, 90))
+BOUND = SEATED | {"head": (38, 0, 0)}
+STRAINING = SEATED | bent(0.66, 0.14, 4, 42) | {"fist": (1, 1)}
+ALL_FOURS = STAND | bent(0.92, 0.65, 78, 45) | feet(0.24, -1.65, 70) | both(reach(0.45, 0.02, 0.7, 0, 0, 90))
 ALL_FOURS |= {"pelvis": (65, 0, 0), "fist": (0, 0)}
 PRONE = ALL_FOURS | {"hips": (0, -1.6, -0.8), "pelvis": (88, 0, 0), "chest": (87, 0, 0), "head": (10, 70, 68)}
 PRONE |= feet(0.3, -2.72, 85) | both(reach(0.72, 0.03, 0.45, 0, -10, 90)) | {"fist": (0.25, 0.15)}
@@ -40,14 +43,22 @@ SPRAWLING = {"hips": (0, -1.26, -0.6), **feet(0.27, -2.35, 78)}  # between the t
 
 def _gaits():
     walk = Gait(STAND | bent(0.11, 0, 4), WALK_SPEED, cycle=0.84, swing=(0.3, 0.3), in_place=True)
-    sneak = replace(walk, stance=CROUCH, speed=CROUCH_SPEED, cycle=0.9, contact=0.55, lift=0.12, bob=0.015, swing=(0.1, 0.1))
+    sneak = replace(
+        walk, stance=CROUCH, speed=CROUCH_SPEED, cycle=0.9, contact=0.55, lift=0.12, bob=0.015, swing=(0.1, 0.1)
+    )
     clips = {"stand": keyed(walk.cycle, STAND), "squat": keyed(sneak.cycle, CROUCH)}
     for suffix, (heading, twist) in HEADINGS.items():
         backwards = abs(heading) > 90
         clips[f"walk{suffix}"] = replace(walk, heading=heading, twist=twist, trail=-0.16 if backwards else 0.16).clip()
-        clips[f"sneak{suffix}"] = replace(sneak, heading=heading, twist=twist * 0.7, trail=-0.2 if backwards else 0.2).clip()
-    clips["run"] = Gait(RUNNING, RUN_SPEED, 0.66, contact=0.28, lift=0.62, bob=-0.05, swing=(0.45, 0.45), trail=0.25, in_place=True).clip()
-    clips["push"] = Gait(PUSHING, PUSH_SPEED, 2.6, contact=0.8, lift=0.1, bob=0.01, swing=(0, 0), trail=0.6, in_place=True).clip()
+        clips[f"sneak{suffix}"] = replace(
+            sneak, heading=heading, twist=twist * 0.7, trail=-0.2 if backwards else 0.2
+        ).clip()
+    clips["run"] = Gait(
+        RUNNING, RUN_SPEED, 0.66, contact=0.28, lift=0.62, bob=-0.05, swing=(0.45, 0.45), trail=0.25, in_place=True
+    ).clip()
+    clips["push"] = Gait(
+        PUSHING, PUSH_SPEED, 2.6, contact=0.8, lift=0.1, bob=0.01, swing=(0, 0), trail=0.6, in_place=True
+    ).clip()
     return clips
 
 
@@ -55,31 +66,51 @@ def _shuffle(stance, sign):
     """The view has already turned the body; the feet catch up."""
     lead, follow = list(FEET)[::-sign]
     behind = {name: moved(stance[name], (0, 0, 0, -sign * 25)) for name in FEET}
-    steps = step(lead, 0.03, 0.22, behind[lead], stance[lead], 0.1) + step(follow, 0.22, 0.41, behind[follow], stance[follow], 0.1)
+    steps = step(lead, 0.03, 0.22, behind[lead], stance[lead], 0.1) + step(
+        follow, 0.22, 0.41, behind[follow], stance[follow], 0.1
+    )
     return keyed(0.43, stance | behind, steps, end=stance)
 
 
 def _jumps():
     sliding = STAND | bent(1.35, -0.35, -28) | {"pelvis": (-55, 0, 0), "hand_r": carry(0.6, 2.3, 0.7, -10, 0, 60)}
-    sliding |= {"foot_l": foot(-0.2, 0.02, 1.2, -10), "foot_r": foot(0.22, 0.02, 1.85, -45), "hand_l": reach(-0.65, 0.15, -0.2, 20, -40, -90)}
+    sliding |= {
+        "foot_l": foot(-0.2, 0.02, 1.2, -10),
+        "foot_r": foot(0.22, 0.02, 1.85, -45),
+        "hand_l": reach(-0.65, 0.15, -0.2, 20, -40, -90),
+    }
     return {
         "jump": keyed(0.35, STAND | bent(0.2, 0.05, 12), key(0.12, **feet(0.22, -0.1, 45)), end=AIRBORNE),
         "air": swaying(1.0, AIRBORNE, hand_l=(1, (0, 0.1, 0.1, 0, 0, 0, 0)), hand_r=(1, (0, -0.1, -0.1, 0, 0, 0, 0))),
         "land_soft": keyed(0.3, STAND, key(0.1, **bent(0.3, 0.1, 14))),
-        "land_hard": keyed(0.9, STAND, key((0.2, 0.42), **bent(1.1, 0.45, 68, 20), **both(reach(0.42, 0.2, 0.6, 45, 0, 90)))),
+        "land_hard": keyed(
+            0.9, STAND, key((0.2, 0.42), **bent(1.1, 0.45, 68, 20), **both(reach(0.42, 0.38, 0.6, 55, 0, 90)))
+        ),
         "slide": keyed(0.8, RUNNING, key((0.14, 0.6), **sliding), end=CROUCH),
     }
 
 
 def _locker():
     door = reach(0.25, 2.4, 1.15, -20, 0, 30)
-    marching = step("foot_l", 0.05, 0.35, STAND["foot_l"], STAND["foot_l"]) + step("foot_r", 0.35, 0.65, STAND["foot_r"], STAND["foot_r"])
+    marching = step("foot_l", 0.05, 0.35, STAND["foot_l"], STAND["foot_l"]) + step(
+        "foot_r", 0.35, 0.65, STAND["foot_r"], STAND["foot_r"]
+    )
     flailing = bent(0.05, -0.15, -14, -30) | both(carry(0.25, 2.75, 0.6, -50, -30, 20)) | feet(0.22, -0.3, 50)
     return {
-        "locker_enter": keyed(1.5, STAND, marching, key(0.4, **bent(0.2, 0, 14, 8)), key(0.8, hand_r=door, **bent(0.05, 0, 8)), end=HIDDEN),
+        "locker_enter": keyed(
+            1.5, STAND, marching, key(0.4, **bent(0.2, 0, 14, 8)), key(0.8, hand_r=door, **bent(0.05, 0, 8)), end=HIDDEN
+        ),
         "locker": breathing(HIDDEN, length=2.2),
-        "locker_exit": keyed(1.1, HIDDEN, marching, key(0.25, hand_r=reach(0.2, 2.5, 1.0, -70, 0, 90), fist=(0.3, 0), **bent(0.1, 0, 10)), end=STAND),
-        "out_locker": keyed(3.4, HIDDEN, key((0.6, 0.85), **flailing), key((1.25, 1.6), **ALL_FOURS), *_getting_up(1.6, 3.3), end=STAND),
+        "locker_exit": keyed(
+            1.1,
+            HIDDEN,
+            marching,
+            key(0.25, hand_r=reach(0.2, 2.5, 1.0, -70, 0, 90), fist=(0.3, 0), **bent(0.1, 0, 10)),
+            end=STAND,
+        ),
+        "out_locker": keyed(
+            3.4, HIDDEN, key((0.6, 0.85), **flailing), key((1.25, 1.6), **ALL_FOURS), *_getting_up(1.6, 3.3), end=STAND
+        ),
     }
 
 
@@ -99,12 +130,30 @@ def _death():
     struck = bent(0.1, 0.2, -16, -32) | both(carry(0.3, 2.8, 0.65, -60, -20, 70))
     kneeling = bent(0.9, 0.7, 14, 0) | feet(0.24, -1.65, 70) | both(carry(0.2, 2.1, 0.4, 10, -60, 0))
     return {
-        "die": keyed(2.0, STAND, key(0.22, **struck, **feet(0.22, -0.2)), key((0.75, 0.95), **kneeling), key(1.3, **ALL_FOURS), key(1.48, **SPRAWLING), key(1.7, **PRONE), end=PRONE),
+        "die": keyed(
+            2.0,
+            STAND,
+            key(0.22, **struck, **feet(0.22, -0.2)),
+            key((0.75, 0.95), **kneeling),
+            key(1.3, **ALL_FOURS),
+            key(1.48, **SPRAWLING),
+            key(1.7, **PRONE),
+            end=PRONE,
+        ),
         "revive": keyed(
             5.4,
             PRONE,
             key(0.9, **PRONE),
-            key(1.7, **PRONE | {"chest": (66, 0, 0), "head": (5, 15, 8), "hand_r": ALL_FOURS["hand_r"], "hand_l": ALL_FOURS["hand_l"]}),
+            key(
+                1.7,
+                **PRONE
+                | {
+                    "chest": (66, 0, 0),
+                    "head": (5, 15, 8),
+                    "hand_r": ALL_FOURS["hand_r"],
+                    "hand_l": ALL_FOURS["hand_l"],
+                },
+            ),
             key(2.15, **SPRAWLING),
             key((2.6, 3.1), **ALL_FOURS),
             key(2.85, head=(25, -20, -5)),
@@ -128,12 +177,14 @@ def _opening():
             key(2.2, head=(-12, 0, 6), chest=(4, 0, 0)),
             key(3.1, head=(-16, -48, 0), chest=(2, -8, 0)),
             key(4.1, head=(-16, 45, 0), chest=(2, 8, 0), fist=(0.3, 0.3), hand_r=SEATED["hand_r"]),
-            key(4.9, head=(32, 38, 0), chest=(8, 6, 0), fist=(0.2, 1), hand_r=nudged(SEATED, hand_r=tug)["hand_r"]),
-            key(5.6, head=(32, -36, 0), chest=(8, -6, 0), fist=(1, 1)),
-            end=SEATED | {"head": (18, 0, 0)},
+            key(4.9, head=(42, 42, 0), chest=(8, 6, 0), fist=(0.2, 1), hand_r=nudged(SEATED, hand_r=tug)["hand_r"]),
+            key(5.6, head=(42, -40, 0), chest=(8, -6, 0), fist=(1, 1)),
+            end=BOUND,
         ),
-        "seated": breathing(SEATED | {"head": (18, 0, 0)}, length=1.8),
-        "struggle": swaying(1.8, STRAINING, chest=(3, (3, 13, 7)), head=(3, (2, 9, 3)), hand_r=(6, tug), hand_l=(5, tug)),
+        "seated": breathing(BOUND, length=1.8),
+        "struggle": swaying(
+            1.8, STRAINING, chest=(3, (3, 13, 7)), head=(1, (2, 14, 3)), hand_r=(6, tug), hand_l=(5, tug)
+        ),
         "break_free": keyed(
             3.6,
             STRAINING,
@@ -152,8 +203,16 @@ def _opening():
 
 def clips():
     braced = PUSHING | {"foot_l": foot(-0.18, 0, -0.4), "foot_r": foot(0.18, 0, -0.75)}
-    bracing = [step(name, start, start + 0.3, STAND[name], braced[name], 0.1) for name, start in (("foot_r", 0.05), ("foot_l", 0.35))]
-    turns = {"turn_left": (STAND, -1), "turn_right": (STAND, 1), "crouch_turn_left": (CROUCH, -1), "crouch_turn_right": (CROUCH, 1)}
+    bracing = [
+        step(name, start, start + 0.3, STAND[name], braced[name], 0.1)
+        for name, start in (("foot_r", 0.05), ("foot_l", 0.35))
+    ]
+    turns = {
+        "turn_left": (STAND, -1),
+        "turn_right": (STAND, 1),
+        "crouch_turn_left": (CROUCH, -1),
+        "crouch_turn_right": (CROUCH, 1),
+    }
     return {
         "idle": breathing(STAND),
         "crouch": breathing(CROUCH),

@@ -51,7 +51,9 @@ def _flannel_shirt(p, body):
     across = np.where(body.arm(p) < body.trunk(p), p[:, 2], p[:, 0])
     checks = stripes(across, 0.13, 0.028) + stripes(p[:, 1], 0.13, 0.028)
     colour = mix((0.6, 0.17, 0.13), (0.12, 0.09, 0.1), checks * 0.45)
-    colour = mix(colour, (0.75, 0.65, 0.5), 0.25 * (stripes(across + 0.065, 0.13, 0.002) + stripes(p[:, 1] + 0.065, 0.13, 0.002)))
+    colour = mix(
+        colour, (0.75, 0.65, 0.5), 0.25 * (stripes(across + 0.065, 0.13, 0.002) + stripes(p[:, 1] + 0.065, 0.13, 0.002))
+    )
     colour = tone(colour, 1 - 0.4 * band(np.abs(p[:, 0]), 0.025, 0.003) * _front(p))
     colour = _buttons(_pockets(colour, p, (0.19, 2.48), (0.075, 0.08)), p, 0, (0.8, 0.76, 0.66))
     belt = inside(p[:, 1] - body.hem - 0.07) * (np.abs(p[:, 0]) < 0.5)
@@ -66,13 +68,19 @@ def _hoodie(p, body):
 
 
 def _hood(p):
-    return carve(0.03, ellipsoid(p, (0, 2.76, -0.17), (0.19, 0.15, 0.12)), ellipsoid(p, (0, 2.9, -0.14), (0.12, 0.1, 0.09)))
+    return carve(
+        0.03, ellipsoid(p, (0, 2.76, -0.17), (0.19, 0.15, 0.12)), ellipsoid(p, (0, 2.9, -0.14), (0.12, 0.1, 0.09))
+    )
 
 
 def _knitted_jumper(p, body):
-    colour = tone((0.2, 0.43, 0.47), 1 - 0.16 * stripes(p[:, 0], 0.03, 0.005) - 0.15 * _edges(p, body) + 0.04 * grain(p, 0.016))
+    colour = tone(
+        (0.2, 0.43, 0.47), 1 - 0.16 * stripes(p[:, 0], 0.03, 0.005) - 0.15 * _edges(p, body) + 0.04 * grain(p, 0.016)
+    )
     yoke = length(p - (0, 2.95, 0)) + 0.5 * np.abs(p[:, 0] % 0.07 - 0.035)
-    return mix(colour, (0.8, 0.78, 0.7), 0.85 * (band(yoke, 0.38, 0.018) + band(yoke, 0.45, 0.006) + band(yoke, 0.31, 0.006)))
+    return mix(
+        colour, (0.8, 0.78, 0.7), 0.85 * (band(yoke, 0.38, 0.018) + band(yoke, 0.45, 0.006) + band(yoke, 0.31, 0.006))
+    )
 
 
 @dataclass
@@ -91,7 +99,9 @@ PEOPLE = {
         (0.36, 0.39, 0.25),
     ),
     "tomas": Person(
-        Face((0.47, 0.31, 0.22), (0.08, 0.07, 0.065), (0.24, 0.14, 0.08), "cropped", 1.0, beard=0.8, nose=1.25, lips=1.25),
+        Face(
+            (0.47, 0.31, 0.22), (0.08, 0.07, 0.065), (0.24, 0.14, 0.08), "cropped", 1.0, beard=0.8, nose=1.25, lips=1.25
+        ),
         Body(PLAYER, 0.33, 0.33, 0.35, 1.14, 1.1, _flannel_shirt, (0.4, 0.35, 0.27), hem=1.92, sleeve=0.3, belly=0.06),
         ((0.14, 0.12, 0.11), (0.3, 0.24, 0.16)),
         (0.45, 0.14, 0.12),
@@ -104,7 +114,19 @@ PEOPLE = {
     ),
     "ines": Person(
         Face((0.7, 0.5, 0.37), (0.09, 0.075, 0.075), (0.3, 0.18, 0.09), "bob", rugged=0.12, nose=0.95, lips=1.25),
-        Body(PLAYER, 0.32, 0.225, 0.26, 0.82, 0.95, _knitted_jumper, (0.33, 0.24, 0.22), sleeve=0.6, bust=0.05, collar=0.036),
+        Body(
+            PLAYER,
+            0.32,
+            0.225,
+            0.26,
+            0.82,
+            0.95,
+            _knitted_jumper,
+            (0.33, 0.24, 0.22),
+            sleeve=0.6,
+            bust=0.05,
+            collar=0.036,
+        ),
         ((0.16, 0.11, 0.09), (0.1, 0.09, 0.08)),
         (0.2, 0.43, 0.47),
     ),

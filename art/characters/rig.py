@@ -67,7 +67,13 @@ class Rig:
         pose = {"Root": (facing, np.array(controls["root"][:3], float))}
         pelvis, chest, head = (facing @ turn(*controls[name]) for name in ("pelvis", "chest", "head"))
         pose["Hips"] = (pelvis, pose["Root"][1] + facing @ (self.skeleton["Hips"] + controls["hips"]))
-        spine = {"Spine": between(pelvis, chest, 0.55), "Chest": chest, "Neck": between(chest, head, 0.5), "Head": head, "Eyes": head}
+        spine = {
+            "Spine": between(pelvis, chest, 0.55),
+            "Chest": chest,
+            "Neck": between(chest, head, 0.5),
+            "Head": head,
+            "Eyes": head,
+        }
         for name, rotation in spine.items():
             self._attach(pose, name, rotation)
         for side, fist in zip("RL", controls["fist"][::-1]):
@@ -117,12 +123,18 @@ class Rig:
         shoulder = self.skeleton[f"UpperArm.{side}"]
         chest, chest_position = pose["Chest"]
         moved = chest_position + chest @ (shoulder - self.skeleton["Chest"]) + pose["Root"][0] @ (place - shoulder)
-        rotation, place = turn(yaw=controls["root"][3] * carried) @ turn(*control[3:6]), place + (moved - place) * carried
+        rotation, place = (
+            turn(yaw=controls["root"][3] * carried) @ turn(*control[3:6]),
+            place + (moved - place) * carried,
+        )
         if side == "R" or not controls["support"]:
             return rotation, place
         held, held_position = pose["Grip.R"]
         hold = held_position + held @ self.support[:3]
-        return between(rotation, held @ turn(*self.support[3:6]), controls["support"]), place + (hold - place) * controls["support"]
+        return (
+            between(rotation, held @ turn(*self.support[3:6]), controls["support"]),
+            place + (hold - place) * controls["support"],
+        )
 
     def _arm(self, pose, side, rotation, grip):
         sign, chest = SIDES[side], pose["Chest"][0]
@@ -130,7 +142,11 @@ class Rig:
         rest = self.skeleton.bones[names[2]]
         wrist = grip - rotation @ rest.rotation.T @ (self.skeleton[names[3]] - rest.position)
         _, up, ahead = chest.T @ (wrist - self._joint(pose, f"Shoulder.{side}")) / self.skeleton.scale
-        self._attach(pose, f"Shoulder.{side}", chest @ turn(0, -sign * 20 * np.clip(ahead, -0.6, 1), sign * np.clip(8 + 14 * up, -4, 22)))
+        self._attach(
+            pose,
+            f"Shoulder.{side}",
+            chest @ turn(0, -sign * 20 * np.clip(ahead, -0.6, 1), sign * np.clip(8 + 14 * up, -4, 22)),
+        )
         direction = unit(wrist - self._joint(pose, names[0]))
         pole = np.cross(chest @ RIGHT, direction) + chest @ sided((0.55, -0.2, -0.2), sign)
         self._two_bones(pose, names[:3], wrist, pole, -FORWARD)
