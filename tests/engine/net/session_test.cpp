@@ -1,5 +1,7 @@
 #include "engine/net/session.h"
 
+#include <atomic>
+
 #include "engine/net/chat_client.h"
 #include "engine/net/net_view.h"
 #include "engine/scene/describe.h"
@@ -316,6 +318,19 @@ TEST(Session, PlaysOverARealServerToo) {
     party.load(box_scene);
     party[1].run([] { view_at("/Box").call("Say", SendTarget::AllViaServer, "hello"); });
     EXPECT_TRUE(party.run_until_all([] { return !diary.empty(); }));
+}
+
+TEST(Session, FindsItsRegionsServerInTheSettings) {
+    std::atomic<bool> server_was_used = false;
+    const rooms::UdpServer server({.port = 0}, 1, [&](std::string_view) { server_was_used = true; });
+    support::Stage stage;
+    stage.assets().add_file("settings/regions.yaml", fmt::format("us:\nany: localhost:{}", server.port()));
+    session().connect("Ana", "us");
+    for (int wait = 0; wait < 500 && !session().is_connected(); ++wait, stage.step()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(session().is_connected());
+    EXPECT_TRUE(server_was_used);
 }
 
 TEST(ChatClient, EveryoneReadsEveryLineInOneOrder) {
