@@ -100,7 +100,8 @@ void NavAgent::walk(float elapsed) {
     if (!walker()) return;
     const Vec3 desired = stopped ? Vec3(0) : desired_velocity();
     // Only the pace has inertia: swinging wide of a corner would just press the agent against the mesh's edge.
-    const float pace = move_towards(length(velocity), length(desired), acceleration * elapsed);
+    const float braking_pace = std::sqrt(2 * acceleration * std::abs(remaining_distance() - stopping_distance));
+    const float pace = move_towards(length(velocity), std::min(length(desired), braking_pace), acceleration * elapsed);
     velocity = normalized(desired == Vec3(0) ? velocity : desired) * pace;
     walker_->move_to(walker_->position() + clamp_length(velocity * elapsed, remaining_distance()));
     walker_->enter_link_within(link_reach);
@@ -108,7 +109,8 @@ void NavAgent::walk(float elapsed) {
 
     if (turns_body && flat(desired) != Vec3(0)) {
         const float turn = delta_angle(object().angles().y, yaw_of(desired));
-        object().set_rotation(around_axis(move_towards(0.0F, turn, turn_speed * elapsed), axis::up) * object().rotation());
+        object().set_rotation(around_axis(move_towards(0.0F, turn, turn_speed * elapsed), axis::up) *
+                              object().rotation());
     }
 }
 

@@ -14,7 +14,7 @@ using glm::value_ptr;
 
 constexpr int max_search_nodes = 8192;
 constexpr int max_route_polygons = 1024;
-constexpr int max_corners = 128;
+constexpr int max_corners = 256;
 
 int count_links(const dtMeshTile& tile, const dtPoly& polygon) {
     int count = 0;

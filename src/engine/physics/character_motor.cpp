@@ -52,25 +52,27 @@ Surroundings CharacterMotor::look_around(float range) const {
 }
 
 Vec3 CharacterMotor::fit(const Surroundings& surroundings) {
-    Vec3 feet;
-    const auto take = [&](const Form& form) {
+    const auto mover_for = [&](const Form& form) {
         const UprightCapsule capsule{object().position() + form.feet, form.capsule.radius, form.capsule.height};
-        CapsuleMover mover(surroundings, {step_height, slope_limit}, capsule, grounded_);
-        const bool has_room = mover.make_room();
-        feet = mover.feet();
-        fitted_ = form;
-        return has_room;
+        return CapsuleMover(surroundings, {step_height, slope_limit}, capsule, grounded_);
     };
-
     const Form wanted = wanted_form();
     const Shape::Capsule before = fitted_.value_or(wanted).capsule;
-    const bool grows = wanted.capsule.radius > before.radius || wanted.capsule.height > before.height;
-    change(cramped_, !take(wanted) && grows);
-    if (cramped_) {
-        take({{std::min(before.radius, wanted.capsule.radius), std::min(before.height, wanted.capsule.height)},
-              wanted.feet});
-    }
-    return feet;
+    const Shape::Capsule kept{std::min(before.radius, wanted.capsule.radius),
+                              std::min(before.height, wanted.capsule.height)};
+
+    // Widening may ease the capsule out of a corner, but standing up must not shoot it out from under a ledge.
+    const float allowed_shift = 2 * (wanted.capsule.radius - kept.radius) + 0.05F;
+    CapsuleMover grown = mover_for(wanted);
+    const bool fits = grown.make_room() && distance(grown.feet(), object().position() + wanted.feet) <= allowed_shift;
+    const bool grows = wanted.capsule.radius > kept.radius || wanted.capsule.height > kept.height;
+    change(cramped_, grows && !fits);
+    fitted_ = cramped_ ? Form{kept, wanted.feet} : wanted;
+    if (!cramped_) return grown.feet();
+
+    CapsuleMover ungrown = mover_for(*fitted_);
+    ungrown.make_room();
+    return ungrown.feet();
 }
 
 }  // namespace engine
