@@ -6,7 +6,8 @@ from collections import defaultdict
 
 import numpy as np
 
-COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "float32": 5126}
+COMPONENT_TYPES = {"uint16": 5123, "float32": 5126}
+GAMMA = 2  # tints are chosen as they look on a screen, and stored as linear light
 SHAPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 
 
@@ -60,7 +61,7 @@ class _RigidDocument(Document):
             "POSITION": self.accessor(positions, "float32", min=positions.min(0).tolist(), max=positions.max(0).tolist()),
             "NORMAL": self.accessor(vertices[:, 3:6], "float32"),
             "TEXCOORD_0": self.accessor(vertices[:, 6:8], "float32"),
-            "COLOR_0": self.accessor(np.round(vertices[:, 8:].clip(0, 1) * 255), "uint8", normalized=True),
+            "COLOR_0": self.accessor(np.round(vertices[:, 8:].clip(0, 1) ** GAMMA * 65535), "uint16", normalized=True),
         }
         indices = self.accessor(indices.reshape(-1, 1), "uint16")
         return {"attributes": attributes, "indices": indices, "material": self.material(material)}

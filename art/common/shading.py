@@ -8,7 +8,7 @@ from mathutils.bvhtree import BVHTree
 
 RAY_COUNT = 32
 REACH_SHARE = 0.25  # of the model's size
-DARKEST = 0.35
+DARKEST = 0.45
 GOLDEN_ANGLE = math.pi * (3 - math.sqrt(5))
 # Cosine-weighted directions about +z.
 RAYS = [

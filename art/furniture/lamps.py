@@ -1,4 +1,7 @@
-"""Lamps. A ceiling lamp's origin is on the ceiling and a wall lamp's on the wall, at the lamp's own height."""
+"""Lamps. A ceiling lamp's origin is on the ceiling and a wall lamp's on the wall, at the lamp's own height.
+
+What glows is the node "Glow", so that a lamp can be placed dead and lit later.
+"""
 
 from common.model import model
 
@@ -12,10 +15,11 @@ def pendant(m):
     m.cylinder((0, 0, -0.08), (0, 0, 0), 0.16)
     m.paint("painted_metal", (0.2, 0.36, 0.28))
     m.lathe([(0.62, -1.1), (0.45, -0.88), (0.13, -0.76), (0.1, -0.6)], caps=False)
-    m.paint("bulb", (0.45, 0.45, 0.45), occluded=False)
+    m.paint("painted_metal", occluded=False)
     m.lathe([(0, -0.8), (0.44, -0.9), (0.62, -1.1)], caps=False)
-    m.paint("bulb", occluded=False)
-    m.sphere(0.15, (0, 0, -1.08), sides=8)
+    with m.node("Glow"):
+        m.paint("bulb", occluded=False)
+        m.sphere(0.17, (0, 0, -1.08), sides=8)
 
 
 @model
@@ -24,9 +28,10 @@ def strip_lamp(m):
     m.box((2.8, 0.55, 0.14), (0, 0, -0.5), bevel=0.04)
     for x in (-1, 1):
         m.cylinder((x, 0, -0.5), (x, 0, 0), 0.02, sides=4)
-    m.paint("bulb_cold", occluded=False)
-    for y in (-0.13, 0.13):
-        m.cylinder((-1.3, y, -0.63), (1.3, y, -0.63), 0.055, sides=6)
+    with m.node("Glow"):
+        m.paint("bulb_cold", occluded=False)
+        for y in (-0.13, 0.13):
+            m.cylinder((-1.3, y, -0.63), (1.3, y, -0.63), 0.055, sides=6)
 
 
 def bulkhead(m, bulb):
