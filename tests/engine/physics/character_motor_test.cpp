@@ -149,7 +149,7 @@ TEST_P(Motor, IsPushedByADoorButNotThroughTheWall) {
 TEST_P(Motor, RisesOutOfTheFloorAndIgnoresWhatItCarries) {
     build(block({-1, 0, 0.6F}, {1, 4, 2}, "Cabinet", "Furniture"));
     stage.object("/Cabinet").set_parent(motor().object());
-    stage.object("/Cabinet").move_by({0, 0, -0.3F});
+    stage.object("/Player/Cabinet").move_by({0, 0, -0.3F});
     motor().object().move_by({0, -0.3F, 0});
     EXPECT_EQ(walk({0, 0, 2}, 1), 0);
     EXPECT_THAT(position(), IsWithin(0.01F, Vec3(0, 0, 2)));
