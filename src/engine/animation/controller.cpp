@@ -52,7 +52,10 @@ void AnimatorController::UsedClip::collect_events(const ClipStep& step, std::vec
 }
 
 Object* find_animated(Object& animator, const std::string& path) {
-    return animator.find("**/" + path).get();
+    if (path.empty() || path.starts_with('.')) return animator.find(path).get();
+    const Ref<Object> skeleton = animator.find(std::string("**/") + root_bone_name);
+    const Ref<Object> bone = skeleton ? skeleton->find("**/" + path) : nullptr;
+    return (bone ? bone : animator.find("**/" + path)).get();
 }
 
 }  // namespace engine
