@@ -2,22 +2,46 @@
 
 #include <algorithm>
 
+#include "engine/scene/values.h"
+
 namespace engine {
 namespace {
 
-constexpr float kAxisPerPixel = 0.1f;
+constexpr float kAxisPerPixel = 0.1F;
+
+Key read_key(const std::string& name, const Node& where) {
+    const std::optional<Key> key = key_named(name);
+    if (!key) where.fail(fmt::format("there is no key \"{}\"", name));
+    return *key;
+}
+
+KeyTable read_key_table(Assets& assets) {
+    const Node& file = assets.yaml("settings/keys.yaml");
+    file.allow_keys({"thumb", "delivers"});
+    KeyTable table;
+    for (const auto& [name, direction] : file.at("thumb").entries()) {
+        table.thumb[read_key(name, direction)] = read_as<Vec2>(direction, {assets});
+    }
+    for (const auto& [name, delivered] : file.at("delivers").entries()) {
+        table.delivers[read_key(name, delivered)] =
+            delivered.is_null() ? std::nullopt : std::optional(read_key(delivered.text(), delivered));
+    }
+    return table;
+}
 
 }  // namespace
 
-Input::Input() = default;
+Input::Input() : keyboard_(read_key_table(world().assets())) {
+    world().on(Phase::Input, [this] { begin_frame(); });
+}
 
 void Input::set_screen_size(int width, int height) {
     if (width > 0 && height > 0) screen_size_ = {width, height};
 }
 
-glm::vec2 Input::mouse_axis() const {
+Vec2 Input::mouse_axis() const {
     const Touch* mouse = pointer(kMouseId);
-    return mouse ? mouse->delta * kAxisPerPixel : glm::vec2(0);
+    return mouse ? mouse->delta * kAxisPerPixel : Vec2(0);
 }
 
 bool Input::mouse_pressed() const {
@@ -74,7 +98,7 @@ bool Input::apply(const FocusLostEvent&) {
     return true;
 }
 
-bool Input::apply(Source source, Stroke stroke, glm::vec2 position) {
+bool Input::apply(Source source, Stroke stroke, Vec2 position) {
     const auto known = pointer_ids_.find(source);
     if (known == pointer_ids_.end()) {
         if (stroke != Stroke::Press) return true;
@@ -92,7 +116,7 @@ bool Input::apply(Source source, Stroke stroke, glm::vec2 position) {
         touch.phase = TouchPhase::Ended;
     } else if (stroke == Stroke::Cancel) {
         touch.phase = TouchPhase::Cancelled;
-    } else if (touch.delta != glm::vec2(0)) {
+    } else if (touch.delta != Vec2(0)) {
         touch.phase = TouchPhase::Moved;
     }
     return true;
@@ -109,7 +133,7 @@ void Input::list_touches() {
     if (!uses_touch_) return;
     std::copy_if(pointers_.begin(), pointers_.end(), std::back_inserter(touches_),
                  [](const Touch& touch) { return touch.id != kMouseId; });
-    if (keyboard_.thumb_direction() != glm::vec2(0)) touches_.push_back({kThumbId, TouchPhase::Stationary});
+    if (keyboard_.thumb_direction() != Vec2(0)) touches_.push_back({kThumbId, TouchPhase::Stationary});
 }
 
 const Touch* Input::pointer(int id) const {

@@ -6,6 +6,7 @@
 
 #include "engine/input/events.h"
 #include "engine/input/keyboard.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -15,8 +16,8 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 struct Touch {
     int id = 0;  ///< a finger takes the lowest free number from 0
     TouchPhase phase = TouchPhase::Began;
-    glm::vec2 position;
-    glm::vec2 delta;  ///< movement in this frame
+    Vec2 position;
+    Vec2 delta;  ///< movement in this frame
 
     bool is_over() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
@@ -26,13 +27,13 @@ constexpr int kThumbId = 1000;  ///< the thumb that the movement keys stand in f
 
 /// The player's hands and the size of their screen. Events count from the next frame on. A press and its release are
 /// never in the same frame, so no tap is too short to be seen.
-class Input {
+class Input : public System {
 public:
     Input();
 
     void feed(InputEvent event) { queue_.push_back(std::move(event)); }
 
-    glm::vec2 screen_size() const { return screen_size_; }
+    Vec2 screen_size() const { return screen_size_; }
     /// A size without area, as of a minimised window, is ignored.
     void set_screen_size(int width, int height);
 
@@ -42,9 +43,9 @@ public:
     /// Oldest first; empty without touch behaviour. The keys' thumb comes last, as a finger that only rests.
     const std::vector<Touch>& touches() const { return touches_; }
 
-    glm::vec2 mouse_position() const { return mouse_position_; }
+    Vec2 mouse_position() const { return mouse_position_; }
     /// The movement in this frame, in tens of pixels.
-    glm::vec2 mouse_axis() const;
+    Vec2 mouse_axis() const;
     bool mouse_pressed() const;
     bool mouse_held() const;
     bool mouse_released() const;
@@ -58,8 +59,6 @@ public:
     /// The fingers and the pressed mouse, for the interface.
     const std::vector<Touch>& pointers() const { return pointers_; }
 
-    void begin_frame();
-
 private:
     /// The device's number for a finger; none for the mouse.
     using Source = std::optional<std::int64_t>;
@@ -71,8 +70,9 @@ private:
     bool apply(const TouchEvent& event);
     bool apply(const WheelEvent& event);
     bool apply(const FocusLostEvent& event);
-    bool apply(Source source, Stroke stroke, glm::vec2 position);
+    bool apply(Source source, Stroke stroke, Vec2 position);
 
+    void begin_frame();
     void age_pointers();
     void list_touches();
     const Touch* pointer(int id) const;
@@ -83,10 +83,14 @@ private:
     std::vector<Touch> pointers_;
     std::map<Source, int> pointer_ids_;
     std::vector<Touch> touches_;
-    glm::vec2 screen_size_{1280, 720};
-    glm::vec2 mouse_position_;
+    Vec2 screen_size_{1280, 720};
+    Vec2 mouse_position_;
     float wheel_ = 0;
     bool uses_touch_ = false;
 };
+
+inline Input& input() {
+    return world().system<Input>();
+}
 
 }  // namespace engine

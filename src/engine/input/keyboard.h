@@ -3,6 +3,7 @@
 #include <bitset>
 #include <glm/vec2.hpp>
 #include <map>
+#include <optional>
 #include <variant>
 #include <vector>
 

@@ -96,14 +96,18 @@ private:
         auto part = std::ranges::find(object.components, &type, &Blueprint::Part::type);
         if (part == object.components.end()) part = object.components.insert(part, {&type});
 
-        for (const auto& [name, value] : node.entries()) {
-            if (name == "enabled") {
-                part->enabled = value.flag();
-                continue;
-            }
+        const auto set_field = [&](std::string_view name, const Node& value) {
             const FieldInfo* field = &type.field(name, value);
             std::erase_if(part->fields, [&](const Blueprint::Field& older) { return older.info == field; });
             part->fields.push_back({field, &value, depth});
+        };
+        if (!type.short_form.empty() && (node.is_scalar() || node.is_list())) return set_field(type.short_form, node);
+        for (const auto& [name, value] : node.entries()) {
+            if (name == "enabled") {
+                part->enabled = value.flag();
+            } else {
+                set_field(name, value);
+            }
         }
     }
 

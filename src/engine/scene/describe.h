@@ -12,6 +12,7 @@
 ///
 /// FIELDS: a scene may set them. CALLS: a scene, a clip or a message may make them. REMOTE_CALLS: a peer may.
 /// BASE: adds what another component's `DESCRIBE` lists. ORDER: lower numbers wake first; the default is 0.
+/// SHORT_FORM: `Type: value` stands for `Type: {field: value}`.
 /// A plain struct takes FIELDS only.
 #define DESCRIBE(Type, ...)                                                         \
     [[maybe_unused]] static const bool ENGINE_JOIN(described_, __LINE__) = [] {     \
@@ -28,6 +29,7 @@
 #define CALLS(...) ENGINE_EACH(ENGINE_CALL, __VA_ARGS__)
 #define REMOTE_CALLS(...) ENGINE_EACH(ENGINE_REMOTE_CALL, __VA_ARGS__)
 #define BASE(Type) void(info.base_type = &typeid(Type))
+#define SHORT_FORM(field) void(info.short_form = #field)
 #define ORDER(number) void(info.order = number)
 
 // For a member whose C++ name differs from the one that scenes and peers use.

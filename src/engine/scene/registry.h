@@ -48,6 +48,7 @@ struct TypeInfo {
     std::unique_ptr<Component> (*create)() = nullptr;  ///< null unless a scene can place it
     std::optional<int> order;
     std::vector<FieldInfo> fields;
+    std::string_view short_form;  ///< the field that a component given without a map sets, if any
     std::vector<CallInfo> calls;
     std::vector<CallInfo> remote_calls;
     std::vector<std::pair<std::string_view, int>> enumerators;

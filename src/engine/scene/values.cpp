@@ -27,6 +27,15 @@ Color read_hex_color(const Node& node) {
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
+const Node& palette_entry(const Node& name, Assets& assets) {
+    std::vector<std::string_view> known;
+    for (const auto& [key, color] : assets.yaml("settings/palette.yaml").entries()) {
+        if (key == name.text()) return color;
+        known.push_back(key);
+    }
+    name.fail_unknown("colour", name.text(), known);
+}
+
 /// Follows the path as far as it goes, to suggest a name for the step that fails.
 [[noreturn]] void fail_at_missing_step(Object& from, std::string_view path, const Node& where) {
     const auto [step, rest] = split_path(path);
@@ -89,13 +98,15 @@ void read_value(Quat& value, const Node& node, const ReadContext&) {
     value = from_euler(read_vector<Vec3>(node));
 }
 
-void read_value(Color& value, const Node& node, const ReadContext&) {
+void read_value(Color& value, const Node& node, const ReadContext& context) {
     if (node.is_scalar()) {
-        value = read_hex_color(node);
-        return;
+        value = read_hex_color(node.text().starts_with('#') ? node : palette_entry(node, context.assets));
+    } else if (node.items().size() == 2) {
+        value = read_as<Color>(node.items()[0], context).with_alpha(node.items()[1].number());
+    } else {
+        const Vec4 channels = node.items().size() == 3 ? Vec4(read_vector<Vec3>(node), 1) : read_vector<Vec4>(node);
+        value = {channels.x, channels.y, channels.z, channels.w};
     }
-    const Vec4 channels = node.items().size() == 3 ? Vec4(read_vector<Vec3>(node), 1) : read_vector<Vec4>(node);
-    value = {channels.x, channels.y, channels.z, channels.w};
 }
 
 void read_value(Rect& value, const Node& node, const ReadContext&) {
