@@ -78,7 +78,7 @@ def piece(skeleton):
         bounds,
         cell=0.011,
         triangles=1300,
-        detail=0.9,
+        detail=1.1,
         rotation=grip.rotation / skeleton.scale,
         origin=skeleton.sculpted("Grip.R"),
     )
