@@ -107,7 +107,6 @@ void InteractionSystem::solve() {
 void InteractionSystem::reach(const Limb& limb, Vec3 goal, Vec3 bend_towards) {
     constexpr float straight = 1e-3F;
     const auto& [base, middle, tip] = limb;
-    const Quat tip_rotation = tip->rotation();
     const Vec3 origin = base->position();
     const float upper = distance(origin, middle->position());
     const float lower = distance(middle->position(), tip->position());
@@ -125,7 +124,6 @@ void InteractionSystem::reach(const Limb& limb, Vec3 goal, Vec3 bend_towards) {
     turn(*middle, rotation_between(tip->position() - middle->position(), origin + along * span - middle->position()));
 
     turn(*base, rotation_between(along, goal - origin));
-    turn(*tip, tip_rotation * glm::conjugate(tip->rotation()));
 }
 
 }  // namespace engine
