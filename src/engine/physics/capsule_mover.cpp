@@ -44,7 +44,9 @@ bool CapsuleMover::make_room() {
 
 void CapsuleMover::move(Vec3 motion) {
     // A long frame is walked in strides, each short enough to meet one stair at a time.
-    const int strides = std::max(1, static_cast<int>(std::ceil(glm::length(flat(motion)) / (capsule_.radius / 2))));
+    constexpr float shortest_stride = 0.05F;
+    const float stride_length = std::max(capsule_.radius / 2, shortest_stride);
+    const int strides = std::max(1, static_cast<int>(std::ceil(glm::length(flat(motion)) / stride_length)));
     for (int stride = 0; stride < strides; ++stride) advance(motion / static_cast<float>(strides));
 }
 
