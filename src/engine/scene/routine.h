@@ -97,6 +97,12 @@ Routine until(Condition holds) {
     while (!holds()) co_await next_frame();
 }
 
+template <class Action>
+Routine after(float delay, Action action) {
+    co_await seconds(delay);
+    action();
+}
+
 /// Calls `step` once a frame with the progress from 0, and last with exactly 1. A duration of 0 or less ends at once.
 template <class Step>
 Routine tween(float duration, Step step) {

@@ -42,7 +42,7 @@ bool is_null(const Value& value) {
 /// Nothing when the class has no such member.
 std::optional<Value> member_of(const Graph::Node& instance, std::string_view name) {
     const auto& names = instance.type->member_names;
-    const auto place = std::ranges::find(names, name);
+    const auto place = std::find(names.begin(), names.end(), name);
     if (place == names.end()) return {};
     const auto found = instance.values.find(static_cast<int>(place - names.begin()));
     return found == instance.values.end() ? Value() : found->second;

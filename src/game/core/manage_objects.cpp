@@ -1,0 +1,94 @@
+#include "game/core/manage_objects.h"
+
+#include "engine/net/session.h"
+#include "engine/scene/describe.h"
+#include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "game/core/event_hub.h"
+#include "game/core/game_manager.h"
+#include "game/core/object_pool.h"
+#include "game/core/placement.h"
+#include "game/equipment/items/name_id.h"
+#include "game/network/connection/connection.h"
+#include "game/network/relays/destroy_multiplayer.h"
+#include "game/network/relays/simulate_view.h"
+#include "game/world/props/interactive_object.h"
+
+namespace game {
+
+// Before the game manager, which creates the player, whose equipment looks items up.
+DESCRIBE(ManageObjects, ORDER(-15), FIELD_AS("datosInventario", catalogue),
+         FIELDS(papel, texto, mensajeLockDoor, tryToUnlock, tipSafeBox), CALLS(ShowMessage));
+
+thread_local Ref<ManageObjects> Mobj;
+
+namespace {
+
+void recover(Object& item, const nameId& identity) {
+    item.set_active(true);
+    item.get<DestroyMultiplayer>()->ConstruirObjeto();
+    item.get<SetRandomPos>()->ForceToSetPos(true);
+    if (identity.reactivePickup && !identity.FueUsado) {
+        log::debug("{} pickup reactive", item.name);
+        item.get<InteractiveObj>()->Interactuar();
+    }
+}
+
+}  // namespace
+
+void ManageObjects::created() {
+    if (!Mobj) Mobj = this;
+    if (catalogue) datosInventario = *catalogue;
+}
+
+void ManageObjects::enabled() {
+    session().player_entered.listen(this,
+                                    [](const NetPlayer& player) { eventos->PlayerEnterRoom.raise(player.nickname); });
+    session().player_left.listen(this, [this](const NetPlayer& player) {
+        if (session().is_master()) guarded(*this, recover_abandoned_items);
+        eventos->PlayerLeftRoom.raise(player.nickname);
+    });
+    session().room_properties_changed.listen(this, [](const PropertyTable& changes) {
+        if (const auto door = property<std::string>(changes, room_property::main_door)) {
+            log::debug("room properties = {}", *door);
+        }
+    });
+    session().player_properties_changed.listen(this, [](const NetPlayer& player, const PropertyTable& changes) {
+        eventos->UpdatePlayerProperties.raise(player, changes);
+    });
+}
+
+Item* ManageObjects::GetObjectFromDataBase(int id) {
+    const auto found = std::ranges::find(datosInventario.listaObjetos, id, &Item::id);
+    return found == datosInventario.listaObjetos.end() ? nullptr : &*found;
+}
+
+void ManageObjects::ShowText(const std::string& message, float timeToDestroy) {
+    const auto shows_it = [&](const auto& line) {
+        const Ref<Text> text = line->template get<Text>();
+        return text && text->text == message;
+    };
+    if (message.empty() || std::ranges::any_of(papel->children(), shows_it)) return;
+    const Ref<Object> line = instantiate(texto, papel);
+    line->get<Text>()->set_text(message);
+    line->destroy(timeToDestroy);
+}
+
+bool ManageObjects::ownerExist(const std::string& owner) {
+    if (!session().in_room()) return false;
+    const auto& players = session().room().players;
+    return std::ranges::find(players, owner, &NetPlayer::nickname) != players.end();
+}
+
+void ManageObjects::recover_abandoned_items() {
+    for (const TypeObjectPool& group : mp->pool->get<PoolObject>()->objetos) {
+        if (group.type != TypeObject::Important && group.type != TypeObject::Gun) continue;
+        for (const Ref<SimulateView>& copy : group.objetos) {
+            const Ref<nameId> identity = copy ? copy->get<nameId>() : nullptr;
+            if (identity && !identity->owner.empty() && !ownerExist(identity->owner))
+                recover(copy->object(), *identity);
+        }
+    }
+}
+
+}  // namespace game
