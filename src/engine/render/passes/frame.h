@@ -7,6 +7,7 @@
 
 #include "engine/math/bounds.h"
 #include "engine/render/passes/geometry.h"
+#include "engine/render/statistics.h"
 
 // One frame as the passes see it: plain values, gathered from the scene.
 
@@ -76,23 +77,11 @@ struct Draw {
     bool highlighted = false;
     bool foreground = false;
     bool casts_shadow = true;
-    std::uint32_t pose = 0;  ///< changes when the geometry's vertices do
 };
 
 struct Draws {
     std::span<const Draw> batched;
-    std::uint32_t batch_revision = 0;  ///< changes when `batched` does
     std::vector<Draw> loose;
-};
-
-struct Statistics {
-    int draw_calls = 0;
-    int triangles = 0;
-
-    void count(std::size_t indices) {
-        ++draw_calls;
-        triangles += static_cast<int>(indices / 3);
-    }
 };
 
 }  // namespace engine::render

@@ -5,11 +5,23 @@ namespace {
 
 constexpr float tiny = 1e-20F;
 
+std::uint64_t next_revision() {
+    thread_local std::uint64_t last = 0;
+    return ++last;
+}
+
 glm::vec3 any_perpendicular(glm::vec3 normal) {
     return glm::cross(normal, std::abs(normal.y) < 0.9F ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0));
 }
 
 }  // namespace
+
+SurfaceVertex transformed(SurfaceVertex vertex, const glm::mat4& matrix, const glm::mat3& normal_matrix) {
+    vertex.position = matrix * glm::vec4(vertex.position, 1);
+    vertex.normal = normal_matrix * vertex.normal;
+    vertex.tangent = glm::vec4(glm::mat3(matrix) * glm::vec3(vertex.tangent), vertex.tangent.w);
+    return vertex;
+}
 
 std::vector<SurfaceVertex> with_tangents(const MeshPart& part) {
     std::vector<glm::vec3> along_u(part.vertices.size(), glm::vec3(0));
@@ -56,11 +68,13 @@ Geometry::Geometry(std::span<const SurfaceVertex> vertices, std::span<const std:
 }
 
 void Geometry::replace_vertices(std::span<const SurfaceVertex> vertices) {
+    revision_ = next_revision();
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
 }
 
 void Geometry::erase(IndexRange range) {
+    revision_ = next_revision();
     const std::vector<std::uint32_t> zeros(range.count);
     glBindVertexArray(array_.id());
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, range.first * sizeof(std::uint32_t), std::span(zeros).size_bytes(),

@@ -14,6 +14,9 @@ struct SurfaceVertex : Vertex {
     glm::vec4 tangent{1, 0, 0, 1};  ///< along u; `cross(normal, xyz) * w` points up the image
 };
 
+/// `normal_matrix` is the inverse transpose of `matrix`.
+SurfaceVertex transformed(SurfaceVertex vertex, const glm::mat4& matrix, const glm::mat3& normal_matrix);
+
 /// The part's vertices, with tangents worked out from its triangles.
 std::vector<SurfaceVertex> with_tangents(const MeshPart& part);
 
@@ -31,11 +34,14 @@ public:
     /// Collapses these triangles, so that they draw nothing.
     void erase(IndexRange range);
     void draw(IndexRange range) const;
+    /// Changes with the triangles. No two geometries share one.
+    std::uint64_t revision() const { return revision_; }
 
 private:
     gl::VertexArray array_;
     gl::Buffer vertices_;
     gl::Buffer indices_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine::render

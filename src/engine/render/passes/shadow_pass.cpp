@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_transform.hpp>
 #include <string_view>
 
+#include "engine/render/material.h"
 #include "engine/render/visibility/clip_rect.h"
 
 namespace engine::render {
@@ -41,10 +42,18 @@ void mix_into(std::size_t& signature, const Value& value) {
     signature = signature * 31 + std::hash<std::string_view>()(bytes);
 }
 
+void mix_casters_into(std::size_t& signature, std::span<const Draw* const> casters) {
+    for (const Draw* caster : casters) {
+        mix_into(signature, caster->geometry->revision());
+        mix_into(signature, caster->model);
+    }
+}
+
 std::vector<const Draw*> casters_for(const Lamp& lamp, std::span<const Draw> draws) {
     std::vector<const Draw*> casters;
     for (const Draw& draw : draws) {
-        if (draw.casts_shadow && draw.bounds.distance_to(lamp.position) < lamp.range &&
+        const bool solid = draw.material->blend == Blend::opaque;
+        if (draw.casts_shadow && solid && draw.bounds.distance_to(lamp.position) < lamp.range &&
             ClipRect::whole().may_show(draw.bounds, lamp.shadow_transform)) {
             casters.push_back(&draw);
         }
@@ -103,20 +112,18 @@ int ShadowPass::claim_layer(const Lamp& lamp) {
 
 void ShadowPass::refresh(const Lamp& lamp, const Draws& draws, Statistics& statistics) {
     Layer& layer = layers_[lamp.shadow_layer];
-    std::size_t signature = draws.batch_revision;
+    const auto scenery = casters_for(lamp, draws.batched);
+    std::size_t signature = 0;
     mix_into(signature, lamp.shadow_transform);
+    mix_casters_into(signature, scenery);
     if (std::exchange(layer.scenery_signature, signature) != signature) {
         attach(GL_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
         glClear(GL_DEPTH_BUFFER_BIT);
-        draw(lamp, casters_for(lamp, draws.batched), statistics);
+        draw(lamp, scenery, statistics);
     }
 
     const auto loose = casters_for(lamp, draws.loose);
-    for (const Draw* caster : loose) {
-        mix_into(signature, caster->geometry);
-        mix_into(signature, caster->model);
-        mix_into(signature, caster->pose);
-    }
+    mix_casters_into(signature, loose);
     if (std::exchange(layer.signature, signature) == signature) return;
     attach(GL_READ_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
     attach(GL_DRAW_FRAMEBUFFER, framebuffer_, maps_, lamp.shadow_layer);

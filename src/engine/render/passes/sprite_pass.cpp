@@ -17,11 +17,9 @@ std::vector<SpriteVertex> triangles_of(std::span<const Sprite> sprites) {
     std::vector<SpriteVertex> vertices;
     vertices.reserve(sprites.size() * triangle_corners.size());
     for (const Sprite& sprite : sprites) {
-        const glm::vec2 low = sprite.uv_bottom_left;
-        const glm::vec2 high = sprite.uv_top_right;
-        const std::array uvs{low, glm::vec2(low.x, high.y), high, glm::vec2(high.x, low.y)};
         const glm::vec4 color(glm::vec3(sprite.color) * sprite.color.w, sprite.additive ? 0 : sprite.color.w);
-        for (const int corner : triangle_corners) vertices.push_back({sprite.corners[corner], uvs[corner], color});
+        for (const int corner : triangle_corners)
+            vertices.push_back({sprite.corners[corner], sprite.uvs[corner], color});
     }
     return vertices;
 }

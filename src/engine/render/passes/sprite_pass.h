@@ -10,14 +10,13 @@
 
 namespace engine::render {
 
-/// A blended picture on four corners, which go round from the bottom left by way of the top left.
+/// A blended picture on four corners, which are its bottom left, bottom right, top right and top left.
 struct Sprite {
     std::array<glm::vec3, 4> corners;
     const gl::Texture* texture;
     glm::vec4 color{1};
     bool additive = false;
-    glm::vec2 uv_bottom_left{0, 1};
-    glm::vec2 uv_top_right{1, 0};
+    std::array<glm::vec2, 4> uvs{{{0, 1}, {1, 1}, {1, 0}, {0, 0}}};
     std::optional<glm::ivec4> scissor;  ///< x, y, width, height
 };
 

@@ -1,0 +1,1 @@
+"""Tables for the image effects."""

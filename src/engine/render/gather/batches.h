@@ -1,0 +1,65 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/render/gather/mesh_cache.h"
+#include "engine/render/passes/frame.h"
+
+namespace engine {
+struct Appearance;
+}
+
+namespace engine::render {
+
+/// Meshes that stand still, merged by material for each stretch of a room. A stretch is short enough for a few
+/// lamps to be all that reach it.
+class Batches {
+public:
+    /// Where some of one mesh's triangles went.
+    struct Piece {
+        std::size_t batch;
+        IndexRange indices;
+    };
+
+    struct Placement {
+        Mat4 matrix;
+        Bounds bounds;
+        std::vector<int> rooms;
+    };
+
+    std::vector<Piece> add(const PreparedMesh& mesh, const Appearance& appearance, const Placement& placement,
+                           const Bounds& room);
+    /// Call once, after the last `add`.
+    void upload();
+    void remove(std::span<const Piece> pieces);
+
+    std::span<const Draw> draws() const { return draws_; }
+
+private:
+    using Cell = std::array<int, 3>;
+
+    struct Key {
+        std::vector<int> rooms;
+        Cell cell;
+        const Material* material;
+        bool casts_shadow;
+        auto operator<=>(const Key&) const = default;
+    };
+
+    struct Batch {
+        Key key;
+        std::vector<SurfaceVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        std::optional<Geometry> geometry;
+    };
+
+    Piece append(Key key, std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices);
+
+    std::map<Key, std::size_t> index_;
+    std::deque<Batch> batches_;
+    std::vector<Draw> draws_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,48 @@
+#include "engine/render/gather/mesh_cache.h"
+
+#include "engine/render/passes/texture_cache.h"
+#include "engine/render/texture.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/world.h"
+
+namespace engine::render {
+
+const Geometry& PreparedMesh::geometry() {
+    return geometry_ ? *geometry_ : geometry_.emplace(vertices, indices);
+}
+
+PreparedMesh& MeshCache::get(const Asset<Mesh>& mesh) {
+    const auto [entry, is_new] = meshes_.try_emplace(mesh.get());
+    PreparedMesh& prepared = entry->second;
+    if (!is_new) return prepared;
+
+    prepared.source = mesh;
+    for (const MeshPart& part : mesh->parts) {
+        const IndexRange range(prepared.indices.size(), part.indices.size());
+        prepared.parts.push_back({range, material_named(part.material)});
+        for (const std::uint32_t index : part.indices) prepared.indices.push_back(prepared.vertices.size() + index);
+        std::ranges::copy(with_tangents(part), std::back_inserter(prepared.vertices));
+        std::ranges::copy(part.influences, std::back_inserter(prepared.influences));
+    }
+    return prepared;
+}
+
+void MeshCache::drop_unused() {
+    std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.use_count() == 1; });
+}
+
+Asset<Material> MeshCache::material_named(const std::string& name) {
+    if (name.empty()) return plain_;
+    try {
+        const auto material = world().assets().load<Material>(name);
+        for (const auto& texture : {material->albedo, material->normal}) {
+            if (texture) textures_.get(*texture);
+        }
+        return material;
+    } catch (const LoadError& problem) {
+        log::error("{}", problem.what());
+        return plain_;
+    }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/image.h"
+#include "engine/render/statistics.h"
+
+namespace engine {
+
+struct DrawList;
+
+/// Draws this thread's world with the OpenGL context that is current.
+class Renderer {
+public:
+    Renderer();
+    ~Renderer();
+
+    /// The main camera's picture, or black, with the interface over it.
+    render::Statistics draw(glm::ivec2 size, const DrawList& interface);
+    /// What was drawn last.
+    static Image read_pixels(glm::ivec2 size);
+
+private:
+    class Pipeline;
+
+    std::unique_ptr<Pipeline> pipeline_;
+};
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstddef>
+
+namespace engine::render {
+
+/// What one frame took, all passes together.
+struct Statistics {
+    int draw_calls = 0;
+    int triangles = 0;
+
+    void count(std::size_t indices) {
+        ++draw_calls;
+        triangles += static_cast<int>(indices / 3);
+    }
+};
+
+}  // namespace engine::render

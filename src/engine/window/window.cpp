@@ -1,0 +1,168 @@
+#include "engine/window/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <charconv>
+#include <chrono>
+#include <thread>
+
+#include "engine/input/input.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/ui.h"
+#include "engine/window/sdl_events.h"
+#include "engine/window/system_services.h"
+
+namespace engine {
+namespace {
+
+constexpr int longest_side = 8192;
+constexpr int slowest_frame_rate = 10;
+
+[[noreturn]] void fail(std::string_view problem) {
+    throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
+}
+
+/// Keeps SDL's video running.
+struct VideoDriver {
+    explicit VideoDriver(bool offscreen) {
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        if (offscreen) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // no one would read the quit event
+        }
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+
+        // With no display SDL falls back to a driver that shows nothing, and the game would seem to hang.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw std::runtime_error("there is no display to open a window on");
+        }
+    }
+    VideoDriver(const VideoDriver&) = delete;
+    ~VideoDriver() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* create_window(const WindowOptions& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Uint32 flags =
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                            options.size.y, flags);
+}
+
+std::optional<int> parse_side(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
+    if (error != std::errc() || end != text.end() || side < 1 || side > longest_side) return std::nullopt;
+    return side;
+}
+
+}  // namespace
+
+struct Window::Video {
+    explicit Video(const WindowOptions& options)
+        : driver(options.offscreen),
+          window(create_window(options), SDL_DestroyWindow),
+          context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
+        if (!context) fail("OpenGL ES 3 is not available");
+    }
+
+    VideoDriver driver;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+};
+
+std::optional<glm::ivec2> parse_window_size(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string_view::npos) return std::nullopt;
+    const auto width = parse_side(text.substr(0, cross));
+    const auto height = parse_side(text.substr(cross + 1));
+    return width && height ? std::optional(glm::ivec2(*width, *height)) : std::nullopt;
+}
+
+Window::Window() = default;
+
+Window::~Window() = default;
+
+Window& Window::open(const WindowOptions& options) {
+    Window& window = world().system<Window>();
+    window.create(options);
+    return window;
+}
+
+void Window::create(const WindowOptions& options) {
+    ui().font();  // a missing one is better reported now than at the first text
+    video_ = std::make_unique<Video>(options);
+    renderer_ = std::make_unique<Renderer>();
+    input().set_screen_size(size().x, size().y);
+    if (options.offscreen) return;
+
+    connect_system_services(device());
+    SDL_GL_SetSwapInterval(1);
+    world().on(Phase::Draw, [this] { present(); });
+}
+
+void Window::run() {
+    using Time = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<float>;
+    Time::time_point last = Time::now();
+    Time::time_point due = last;
+    while (!world().is_quitting()) {
+        take_events();
+        const Time::time_point now = Time::now();
+        world().step(Seconds(now - std::exchange(last, now)).count());
+
+        const Seconds period(1.0F / std::max(device().target_frame_rate, slowest_frame_rate));
+        due = std::max(due + std::chrono::duration_cast<Time::duration>(period), Time::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+render::Statistics Window::draw_now() {
+    const render::Statistics statistics = draw();
+    glFinish();
+    return statistics;
+}
+
+Image Window::screenshot() {
+    draw();
+    return Renderer::read_pixels(size());
+}
+
+glm::ivec2 Window::size() const {
+    glm::ivec2 pixels;
+    SDL_GL_GetDrawableSize(video_->window.get(), &pixels.x, &pixels.y);
+    return glm::max(pixels, 1);
+}
+
+render::Statistics Window::draw() {
+    return renderer_->draw(size(), ui().draw());
+}
+
+void Window::take_events() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) world().quit();
+        if (auto translated = translate_event(event, size())) input().feed(std::move(*translated));
+    }
+    input().set_screen_size(size().x, size().y);
+
+    const bool typing = input().keyboard().is_typing();
+    if (typing != static_cast<bool>(SDL_IsTextInputActive())) (typing ? SDL_StartTextInput : SDL_StopTextInput)();
+}
+
+void Window::present() {
+    if (SDL_GetWindowFlags(video_->window.get()) & SDL_WINDOW_MINIMIZED) return;
+    draw();
+    SDL_GL_SwapWindow(video_->window.get());
+}
+
+}  // namespace engine
