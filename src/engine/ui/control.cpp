@@ -1,5 +1,6 @@
 #include "engine/ui/control.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/scene/describe.h"
 #include "engine/ui/ui.h"
 
@@ -12,7 +13,7 @@ const Vec4 kHovered{1.25F, 1.25F, 1.25F, 1};
 
 }  // namespace
 
-DESCRIBE(Control, FIELDS(interactable), CALLS(set_interactable), void(info.create = nullptr));
+DESCRIBE(Control, FIELDS(interactable, sound), CALLS(set_interactable), void(info.create = nullptr));
 
 Vec4 Control::tint(bool hovered) const {
     if (!interactable) return kUnavailable;
@@ -29,7 +30,9 @@ void Control::pointer_up(const PointerEvent&) {
 }
 
 void Control::click(const PointerEvent& pointer) {
-    if (interactable) activate(pointer);
+    if (!interactable) return;
+    if (sound) ui().speaker().play_one_shot(sound);
+    activate(pointer);
 }
 
 void Control::enabled() {

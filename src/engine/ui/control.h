@@ -1,14 +1,18 @@
 #pragma once
 
+#include "engine/scene/asset.h"
 #include "engine/ui/pointer.h"
 
 namespace engine {
+
+class AudioClip;
 
 /// What buttons, toggles, sliders, dropdowns and text fields share. Setting a control's value from code fires its
 /// change event only if the value changed.
 class Control : public PointerHandler {
 public:
     bool interactable = true;
+    Asset<AudioClip> sound;  ///< of a click
 
     void set_interactable(bool value) { interactable = value; }
     /// Shows its state by multiplying the colours of all below it; the graphics' own colours stay as they are.

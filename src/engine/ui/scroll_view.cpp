@@ -27,6 +27,7 @@ void ScrollView::set_normalized_position(Vec2 position) {
 }
 
 void ScrollView::turn_wheel(float notches) {
+    speed_ = 0;
     scroll_to(content->offset.y - notches * kWheelStep);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/ui.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -53,6 +54,14 @@ Ui::~Ui() = default;
 Font& Ui::font() {
     if (!font_) font_ = std::make_unique<Font>();
     return *font_;
+}
+
+AudioSource& Ui::speaker() {
+    if (!speaker_) {
+        speaker_ = world().create("InterfaceSounds").add<AudioSource>();
+        speaker_->object().keep_across_scenes();
+    }
+    return *speaker_;
 }
 
 List<Ref<Object>> Ui::hits(Vec2 point) const {

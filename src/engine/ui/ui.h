@@ -12,9 +12,11 @@
 
 namespace engine {
 
+class AudioSource;
 class Canvas;
 class Font;
 class InputField;
+struct Touch;
 
 /// Hands the pointers to the canvases' controls, and lists what there is to draw. It needs no window.
 class Ui : public System {
@@ -40,18 +42,21 @@ public:
     // For the interface's own components.
     Event<> reading_keys;  ///< each frame, after the pointers
     Event<> laying_out;    ///< each frame, after `late_update`
+    /// Outlasts the scene, since a click often closes the screen it was on.
+    AudioSource& speaker();
     void add(Canvas& canvas) { canvases_.push_back(&canvas); }
     void remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
 
 private:
     void handle_input();
-    void follow(const struct Touch& touch);
+    void follow(const Touch& touch);
     std::vector<Canvas*> back_to_front() const;
     void paint_canvases();
 
     std::vector<Canvas*> canvases_;
     std::map<int, Gesture> gestures_;  ///< by pointer
     Ref<InputField> focus_;
+    Ref<AudioSource> speaker_;
     std::unique_ptr<Font> font_;
     GlyphAtlas atlas_;
     DrawList list_;
