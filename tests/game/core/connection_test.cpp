@@ -114,8 +114,11 @@ TEST(Connection, ATakenNicknameIsDrawnAgain) {
     }
     const auto nickname = [&](int player) { return lobby[player].run([] { return session().nickname(); }); };
     ASSERT_EQ(nickname(0), nickname(1));
-    EXPECT_TRUE(lobby.ask(0, quick_match));
-    EXPECT_TRUE(lobby.ask(1, quick_match));
+    EXPECT_TRUE(lobby.ask(0, [] {
+        SaveLoad::nombreSala = "ward";
+        connection().CrearSala();
+    }));
+    EXPECT_TRUE(lobby.ask(1, [] { connection().UnirsePartida("ward"); }));
     EXPECT_NE(nickname(0), nickname(1));
     lobby.await(0, [] { return mp->PlayerNumber() == 2; });
 }
