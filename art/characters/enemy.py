@@ -13,7 +13,7 @@ from .heads import Face, complexion, head_piece, skull
 from .players import TEXTURE_SIZE, write_skin
 from .skeleton import ENEMY, SIDES
 
-SKIN = (0.6, 0.55, 0.49)
+SKIN = (0.52, 0.48, 0.43)
 LEATHER = (0.16, 0.1, 0.07)
 FACE = Face(SKIN, hair=(0, 0, 0), iris=(0, 0, 0), style="", rugged=1.7)
 APRON_HEM, APRON_TOP, APRON_TIE = 0.98, 2.66, 2.12
@@ -107,7 +107,7 @@ def _paint_head(p):
 
 
 def _tunic(p, body):
-    colour = tone((0.4, 0.48, 0.44), 1 + 0.07 * mottle(p, 0.25, 1))
+    colour = tone((0.28, 0.34, 0.32), 1 + 0.14 * mottle(p, 0.2, 1) + 0.12 * body.folds(p))
     colour = mix(colour, (0.25, 0.25, 0.18), 0.7 * spot(folded(p), (0.42, 2.4, 0), (0.2, 0.25, 0.3)))
     braces = band(np.abs(p[:, 0]), np.where(p[:, 2] > 0, 0.22, 0.33 * np.abs(p[:, 1] - 2.38) + 0.02), 0.032) * (
         p[:, 1] > APRON_TIE
@@ -150,7 +150,10 @@ def _apron_shape(p):
 
 
 def _paint_apron(p):
-    colour = tone((0.8, 0.76, 0.64), 1 + 0.05 * mottle(p, 0.2) + 0.025 * grain(p, 0.012))
+    colour = tone((0.62, 0.58, 0.49), 1 + 0.1 * mottle(p, (0.16, 0.4, 0.16)) + 0.035 * grain(p, 0.012))
+    colour = mix(
+        colour, (0.24, 0.18, 0.12), 0.6 * smoothstep(0, 2, mottle(p, 0.25, 4) + 2 * smoothstep(1.5, 0.9, p[:, 1]))
+    )
     pocket = np.abs(p[:, :2] - (0, 1.78)) - (0.2, 0.14)
     colour = tone(colour, 1 - 0.4 * band(pocket.max(1), 0, 0.005))
     colour = _bloodied(colour, p, 1.5 * spot(p, (0.06, 1.9, 0.4), (0.33, 0.75, 1)) - 0.25)

@@ -145,7 +145,7 @@ class Rig:
         self._attach(
             pose,
             f"Shoulder.{side}",
-            chest @ turn(0, -sign * 20 * np.clip(ahead, -0.6, 1), sign * np.clip(8 + 14 * up, -4, 22)),
+            chest @ turn(0, -sign * 20 * np.clip(ahead, -0.6, 1), sign * np.clip(7 + 17 * up, -10, 22)),
         )
         direction = unit(wrist - self._joint(pose, names[0]))
         pole = np.cross(chest @ RIGHT, direction) + chest @ sided((0.55, -0.2, -0.2), sign)
