@@ -1,5 +1,6 @@
 #include "apps/duskward/size_option.h"
 #include "engine/scene/translations.h"
+#include "playtest/resave.h"
 #include "playtest/tour.h"
 #include "support/free_camera.h"
 
@@ -71,18 +72,26 @@ CLI::App& add_tour_command(CLI::App& program, std::string& only, Setup& setup) {
     return command;
 }
 
+CLI::App& add_resave_command(CLI::App& program, std::filesystem::path& data_directory) {
+    CLI::App& command = *program.add_subcommand("resave", "Loads the three save files and writes them again");
+    command.add_option("--data-dir", data_directory, "Their folder")->required();
+    return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Setup setup;
     Viewpoint view;
     std::string only;
+    std::filesystem::path data_directory;
     bool all_well = true;
 
     CLI::App program("Plays Duskward without a display. It fails if the game logs an error.");
     program.require_subcommand(1);
     add_shot_command(program, view, setup).callback([&] { all_well = take_shot(view, setup); });
     add_tour_command(program, only, setup).callback([&] { all_well = take_tour(only, setup); });
+    add_resave_command(program, data_directory).callback([&] { all_well = resave(data_directory); });
     CLI11_PARSE(program, argc, argv);
     return all_well ? EXIT_SUCCESS : EXIT_FAILURE;
 }
