@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/input/input.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui.h"
 #include "support/client.h"
@@ -14,7 +15,7 @@ using namespace engine;
 namespace {
 
 /// Fractions of a control, best first: another may cover its middle.
-const Vec2 kSpots[] = {{0.5, 0.5}, {0.2, 0.5}, {0.8, 0.5}, {0.5, 0.2}, {0.5, 0.8}, {0.1, 0.1}, {0.9, 0.9}};
+const Vec2 spots[] = {{0.5, 0.5}, {0.2, 0.5}, {0.8, 0.5}, {0.5, 0.2}, {0.5, 0.8}, {0.1, 0.1}, {0.9, 0.9}};
 
 std::vector<const Object*> active_objects_called(const std::string& control) {
     const std::string ending = control.starts_with('/') ? control : "/" + control;
@@ -31,7 +32,7 @@ Vec2 reachable_point(const std::string& control) {
     std::string problem = "is not showing";
     for (const Object* object : active_objects_called(control)) {
         const Frame frame = Frame::of(*object);
-        for (const Vec2& spot : kSpots) {
+        for (const Vec2& spot : spots) {
             const Vec2 point = frame.to_screen(point_in(frame.area, spot));
             const Ref<Object> hit = ui().front_hit(point);
             if (hit && hit->is_within(*object)) return point;
@@ -122,7 +123,8 @@ void Hands::in_world(const std::function<void()>& work) const {
 std::vector<std::string> text_faults() {
     std::vector<std::string> faults;
     for (const Ref<Text>& text : world().root().all_in_children<Text>()) {
-        if (!text->is_running()) continue;
+        const Ref<InputField> field = text->object().get_in_parents<InputField>();
+        if (!text->is_running() || (field && field->label == text)) continue;
         const char* fault = text->overflows() ? "overflows" : text->lacks_glyph() ? "lacks a glyph" : nullptr;
         if (fault) faults.push_back(fmt::format("{} {}: \"{}\"", text->object().path(), fault, text->text));
     }

@@ -61,6 +61,7 @@ private:
 };
 
 /// A line for each text now showing in this thread's world that overflows its rectangle or lacks a glyph.
+/// What is typed into a field slides instead, and is left out.
 std::vector<std::string> text_faults();
 
 }  // namespace support

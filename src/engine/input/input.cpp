@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr float kAxisPerPixel = 0.1F;
+constexpr float axis_per_pixel = 0.1F;
 
 Key read_key(const std::string& name, const Node& where) {
     const std::optional<Key> key = key_named(name);
@@ -40,20 +40,20 @@ void Input::set_screen_size(int width, int height) {
 }
 
 Vec2 Input::mouse_axis() const {
-    const Touch* mouse = pointer(kMouseId);
-    return mouse ? mouse->delta * kAxisPerPixel : Vec2(0);
+    const Touch* mouse = pointer(mouse_id);
+    return mouse ? mouse->delta * axis_per_pixel : Vec2(0);
 }
 
 bool Input::mouse_pressed() const {
-    return mouse_held() && pointer(kMouseId)->phase == TouchPhase::Began;
+    return mouse_held() && pointer(mouse_id)->phase == TouchPhase::Began;
 }
 
 bool Input::mouse_held() const {
-    return pointer(kMouseId) && !mouse_released();
+    return pointer(mouse_id) && !mouse_released();
 }
 
 bool Input::mouse_released() const {
-    const Touch* mouse = pointer(kMouseId);
+    const Touch* mouse = pointer(mouse_id);
     return mouse && mouse->is_over();
 }
 
@@ -102,7 +102,7 @@ bool Input::apply(Source source, Stroke stroke, Vec2 position) {
     const auto known = pointer_ids_.find(source);
     if (known == pointer_ids_.end()) {
         if (stroke != Stroke::Press) return true;
-        const int id = uses_touch_ ? free_finger_id() : kMouseId;
+        const int id = uses_touch_ ? free_finger_id() : mouse_id;
         pointer_ids_[source] = id;
         pointers_.push_back({id, TouchPhase::Began, position});
         return true;
@@ -132,8 +132,8 @@ void Input::list_touches() {
     touches_.clear();
     if (!uses_touch_) return;
     std::copy_if(pointers_.begin(), pointers_.end(), std::back_inserter(touches_),
-                 [](const Touch& touch) { return touch.id != kMouseId; });
-    if (keyboard_.thumb_direction() != Vec2(0)) touches_.push_back({kThumbId, TouchPhase::Stationary});
+                 [](const Touch& touch) { return touch.id != mouse_id; });
+    if (keyboard_.thumb_direction() != Vec2(0)) touches_.push_back({thumb_id, TouchPhase::Stationary});
 }
 
 const Touch* Input::pointer(int id) const {

@@ -22,8 +22,8 @@ struct Touch {
     bool is_over() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
 };
 
-constexpr int kMouseId = -1;
-constexpr int kThumbId = 1000;  ///< the thumb that the movement keys stand in for
+constexpr int mouse_id = -1;
+constexpr int thumb_id = 1000;  ///< the thumb that the movement keys stand in for
 
 /// The player's hands and the size of their screen. Events count from the next frame on. A press and its release are
 /// never in the same frame, so no tap is too short to be seen.

@@ -12,7 +12,7 @@ enum class Key {
 };
 // clang-format on
 
-constexpr int kKeyCount = static_cast<int>(Key::LeftShift) + 1;
+constexpr int key_count = static_cast<int>(Key::LeftShift) + 1;
 
 /// "a", "space", "left_ctrl" and so on.
 std::optional<Key> key_named(std::string_view name);

@@ -57,7 +57,7 @@ void Keyboard::release_all() {
 
 void Keyboard::deliver() {
     held_.reset();
-    for (int index = 0; index < kKeyCount; ++index) {
+    for (int index = 0; index < key_count; ++index) {
         if (!down_[index] || hidden_[index]) continue;
         const auto entry = table_.delivers.find(static_cast<Key>(index));
         if (entry == table_.delivers.end()) {

@@ -45,7 +45,7 @@ public:
     void release_all();
 
 private:
-    using Keys = std::bitset<kKeyCount>;
+    using Keys = std::bitset<key_count>;
 
     static std::size_t bit(Key key) { return static_cast<std::size_t>(key); }
     void deliver();

@@ -7,18 +7,18 @@
 namespace engine {
 namespace {
 
-const Vec4 kUnavailable{0.8F, 0.8F, 0.8F, 0.4F};
-const Vec4 kPressed{0.7F, 0.7F, 0.7F, 1};
-const Vec4 kHovered{1.25F, 1.25F, 1.25F, 1};
+const Vec4 unavailable_tint{0.8F, 0.8F, 0.8F, 0.4F};
+const Vec4 pressed_tint{0.7F, 0.7F, 0.7F, 1};
+const Vec4 hovered_tint{1.25F, 1.25F, 1.25F, 1};
 
 }  // namespace
 
 DESCRIBE(Control, FIELDS(interactable, sound), CALLS(set_interactable), void(info.create = nullptr));
 
 Vec4 Control::tint(bool hovered) const {
-    if (!interactable) return kUnavailable;
-    if (presses_ > 0) return kPressed;
-    return hovered ? kHovered : Vec4(1);
+    if (!interactable) return unavailable_tint;
+    if (presses_ > 0) return pressed_tint;
+    return hovered ? hovered_tint : Vec4(1);
 }
 
 void Control::pointer_down(const PointerEvent&) {

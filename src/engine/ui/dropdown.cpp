@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr float kTallestList = 0.75F;  ///< of the screen's height
+constexpr float tallest_list = 0.75F;  ///< of the screen's height
 
 }  // namespace
 
@@ -62,8 +62,9 @@ void Dropdown::place_list() {
     const Rect closed = Frame::of(object()).bounds();
     const Frame screen = popup->frame();
     UiRect& panel = UiRect::of(list->object());
-    panel.set_extent(
-        {closed.width / popup->scale(), std::min(list->content->extent().y, screen.area.height * kTallestList)});
+    const float border = panel.extent().y - Frame::of_parent(list->content->object()).area.height;
+    const float whole = list->content->extent().y + border;
+    panel.set_extent({closed.width / popup->scale(), std::min(whole, screen.area.height * tallest_list)});
 
     const float height = panel.screen_rect().height;
     const bool fits_below = height <= closed.y;

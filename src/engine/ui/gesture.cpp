@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 /// How far, as a fraction of the screen's height, a finger may slip on a button before the list round it scrolls.
-constexpr float kSlip = 0.015F;
+constexpr float slip = 0.015F;
 
 using Handlers = std::vector<Ref<PointerHandler>>;
 
@@ -44,7 +44,7 @@ void Gesture::move(const PointerEvent& pointer) {
     if (dragged_.empty() || pointer.delta == Vec2(0)) return;
     if (!dragging_) {
         if (owner_of(dragged_) != owner_of(pressed_)) {
-            if (distance(pointer.position, start_) < kSlip * input().screen_size().y) return;
+            if (distance(pointer.position, start_) < slip * input().screen_size().y) return;
             tell(std::exchange(pressed_, {}), &PointerHandler::pointer_up, pointer);
         }
         dragging_ = true;

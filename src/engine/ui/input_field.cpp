@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr double kBlinkPeriod = 1;  ///< seconds
+constexpr double blink_period = 1;  ///< seconds
 
 std::u32string printable(std::string_view text, int max_length) {
     std::u32string characters = decode_utf8(text);
@@ -112,7 +112,7 @@ void InputField::show() {
     if (!caret) return;
 
     const float x = has_focus() ? distance_to(cursor_) : 0;
-    caret->set_enabled(has_focus() && std::fmod(world().clock().real_time, kBlinkPeriod) < kBlinkPeriod * 0.6);
+    caret->set_enabled(has_focus() && std::fmod(world().clock().real_time, blink_period) < blink_period * 0.6);
     caret->rect().offset.x = x;
     const float room = label->rect().extent().x - caret->rect().size.x;
     label->rect().offset.x = std::min(room - x, 0.0F);

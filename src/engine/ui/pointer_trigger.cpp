@@ -7,12 +7,12 @@
 namespace engine {
 namespace {
 
-const Vec2 kThumbHome{0.14F, 0.28F};  ///< fractions of the screen
-constexpr float kThumbReach = 0.25F;  ///< of the screen's height; beyond the rim of the largest joystick
+const Vec2 thumb_home{0.14F, 0.28F};  ///< fractions of the screen
+constexpr float thumb_reach = 0.25F;  ///< of the screen's height; beyond the rim of the largest joystick
 
 PointerEvent thumb_at(Vec2 direction) {
     const Vec2 screen = input().screen_size();
-    return {kThumbId, screen * kThumbHome + direction * screen.y * kThumbReach};
+    return {thumb_id, screen * thumb_home + direction * screen.y * thumb_reach};
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 namespace engine {
 namespace {
 
-constexpr float kWheelStep = 60;  ///< canvas units
+constexpr float wheel_step = 60;  ///< canvas units
 // How fast a flick dies away, for each second: soon under a resting finger, slowly once it is let go.
-constexpr float kHeldFriction = 30;
-constexpr float kFreeFriction = 5;
+constexpr float held_friction = 30;
+constexpr float free_friction = 5;
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void ScrollView::set_normalized_position(Vec2 position) {
 
 void ScrollView::turn_wheel(float notches) {
     speed_ = 0;
-    scroll_to(content->offset.y - notches * kWheelStep);
+    scroll_to(content->offset.y - notches * wheel_step);
 }
 
 void ScrollView::drag(const PointerEvent& pointer) {
@@ -48,10 +48,10 @@ void ScrollView::settle() {
     const float elapsed = world().clock().real_delta;
     const float hidden = hidden_height();
     scroll_to(follows_end && at_end_ ? hidden : content->offset.y + (held_ ? 0 : speed_ * elapsed));
-    speed_ *= std::exp(-(held_ ? kHeldFriction : kFreeFriction) * elapsed);
+    speed_ *= std::exp(-(held_ ? held_friction : free_friction) * elapsed);
 
     if (!bar) return;
-    bar->opacity = hidden > 0 ? 1 : 0;
+    bar->opacity = hidden >= 1 ? 1 : 0;
     bar->anchor_max.y = 1 - inverse_lerp(0, content->extent().y, content->offset.y);
     bar->anchor_min.y = inverse_lerp(0, content->extent().y, hidden - content->offset.y);
 }

@@ -10,15 +10,14 @@
 namespace engine {
 namespace {
 
-constexpr float kUnlimited = std::numeric_limits<float>::infinity();
-constexpr float kTolerance = 0.01F;
+constexpr float unlimited = std::numeric_limits<float>::infinity();
+constexpr float tolerance = 0.01F;
 // Fractions of the font size.
-constexpr float kShadowDistance = 0.07F;
-constexpr float kOutlineWidth = 0.05F;
+constexpr float shadow_distance = 0.07F;
+constexpr float outline_width = 0.05F;
 
 bool fits(const Paragraph& paragraph, Vec2 box) {
-    return !paragraph.splits_word && paragraph.width() <= box.x + kTolerance &&
-           paragraph.height() <= box.y + kTolerance;
+    return !paragraph.splits_word && paragraph.width() <= box.x + tolerance && paragraph.height() <= box.y + tolerance;
 }
 
 Color unpack(std::uint32_t rgba) {
@@ -42,7 +41,7 @@ bool Text::lacks_glyph() const {
 }
 
 const Paragraph& Text::paragraph_in(Vec2 box) const {
-    const Setting setting{{box.x, grows ? kUnlimited : box.y}, size, shrink, wraps, tags};
+    const Setting setting{{box.x, grows ? unlimited : box.y}, size, shrink, wraps, tags};
     if (setting == set_with_ && text == set_text_) return paragraph_;
     set_with_ = setting;
     set_text_ = text;
@@ -50,7 +49,7 @@ const Paragraph& Text::paragraph_in(Vec2 box) const {
     const std::vector<Letter> letters = tags ? parse_markup(text) : plain_letters(text);
     const float smallest = std::max(static_cast<float>(size) * shrink, 1.0F);
     for (auto font_size = static_cast<float>(size);; --font_size) {
-        paragraph_ = wrap(ui().font(), letters, font_size, wraps ? box.x : kUnlimited);
+        paragraph_ = wrap(ui().font(), letters, font_size, wraps ? box.x : unlimited);
         if (fits(paragraph_, setting.box) || font_size - 1 < smallest) return paragraph_;
     }
 }
@@ -58,11 +57,11 @@ const Paragraph& Text::paragraph_in(Vec2 box) const {
 void Text::paint(Painter& painter) {
     if (text.empty()) return;
     const float font_size = paragraph_in(painter.area().size()).font_size;
-    if (shadow.a > 0) paint_letters(painter, Vec2(1, -1) * font_size * kShadowDistance, shadow);
+    if (shadow.a > 0) paint_letters(painter, Vec2(1, -1) * font_size * shadow_distance, shadow);
     if (outline.a > 0) {
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
             // The four copies overlap, so they have to fade faster than the letters do.
-            paint_letters(painter, corner * font_size * kOutlineWidth, outline.with_alpha(outline.a * color.a));
+            paint_letters(painter, corner * font_size * outline_width, outline.with_alpha(outline.a * color.a));
         }
     }
     paint_letters(painter, {0, 0}, std::nullopt);
@@ -73,7 +72,7 @@ void Text::paint_letters(Painter& painter, Vec2 shift, std::optional<Color> over
     const float font_size = paragraph_.font_size;
     const Vec2 fraction = fraction_of(align);
     const Vec2 anchor = point_in(painter.area(), fraction) + shift;
-    Vec2 pen(0, anchor.y + paragraph_.height() * (1 - fraction.y) - Font::kAscent * font_size);
+    Vec2 pen(0, anchor.y + paragraph_.height() * (1 - fraction.y) - Font::ascent * font_size);
     for (const Paragraph::Line& line : paragraph_.lines) {
         pen.x = anchor.x - line.width * fraction.x;
         for (const Letter& letter : line.letters) {
@@ -81,7 +80,7 @@ void Text::paint_letters(Painter& painter, Vec2 shift, std::optional<Color> over
             painter.letter(font, letter.character, pen, font_size, ink.with_alpha(ink.a * color.a));
             pen.x += font.advance(letter.character) * font_size;
         }
-        pen.y -= Font::kLineHeight * font_size;
+        pen.y -= Font::line_height * font_size;
     }
 }
 

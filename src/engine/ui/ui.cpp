@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
+#include "engine/scene/assets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
@@ -59,6 +60,7 @@ Font& Ui::font() {
 AudioSource& Ui::speaker() {
     if (!speaker_) {
         speaker_ = world().create("InterfaceSounds").add<AudioSource>();
+        speaker_->group = world().assets().load<MixerGroup>("Interface");
         speaker_->object().keep_across_scenes();
     }
     return *speaker_;

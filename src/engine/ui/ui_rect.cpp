@@ -10,7 +10,7 @@ struct Preset {
     RectLayout layout;
 };
 
-const Preset kStrips[] = {
+const Preset strips[] = {
     {"top_edge", {{0, 1}, {1, 1}, {0.5F, 1}}},     {"bottom_edge", {{0, 0}, {1, 0}, {0.5F, 0}}},
     {"left_edge", {{0, 0}, {0, 1}, {0, 0.5F}}},    {"right_edge", {{1, 0}, {1, 1}, {1, 0.5F}}},
     {"row", {{0, 0.5F}, {1, 0.5F}, {0.5F, 0.5F}}}, {"column", {{0.5F, 0}, {0.5F, 1}, {0.5F, 0.5F}}},
@@ -22,7 +22,7 @@ RectLayout pinned_at(Anchor anchor) {
 }
 
 RectLayout read_preset(const Node& name, const ReadContext& context) {
-    for (const Preset& strip : kStrips) {
+    for (const Preset& strip : strips) {
         if (strip.name == name.text()) return strip.layout;
     }
     return pinned_at(read_as<Anchor>(name, context));

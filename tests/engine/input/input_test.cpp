@@ -84,7 +84,7 @@ TEST_F(InputTest, KeysThumbCountsAsARestingFingerAfterTheRealOnes) {
     EXPECT_TRUE(input().touches().empty());
     hands.press(Vec2(900, 300));
     ASSERT_EQ(input().touches().size(), 2U);
-    EXPECT_EQ(input().touches()[1].id, kThumbId);
+    EXPECT_EQ(input().touches()[1].id, thumb_id);
     EXPECT_EQ(input().touches()[1].phase, TouchPhase::Stationary);
 }
 

@@ -34,7 +34,7 @@ public:
 
 DESCRIBE(ControlLog, CALLS(word, flag, whole, submit, grab, steer, let_go));
 
-const std::string kStickAndRun = R"(
+const std::string stick_and_run = R"(
     {name: Stick, UiRect: [left_edge, 0, 0, 500, 0], UiImage: {}, PointerTrigger: {takes_thumb: true,
      on_down: [../Log: ControlLog.grab], on_drag: [../Log: ControlLog.steer], on_up: [../Log: ControlLog.let_go]}},
     {name: Run, UiRect: [right, 0, 0, 100, 100], UiImage: ui/action/run, PointerTrigger: {
@@ -71,7 +71,7 @@ TEST_F(Controls, ButtonMayDestroyItsOwnScreenAndStillBeHeard) {
 }
 
 TEST_F(Controls, TwoFingersWorkTwoControlsAtOnce) {
-    show(kStickAndRun);
+    show(stick_and_run);
     const auto thumb = hands.press(Vec2(200, 200));
     const auto finger = hands.press("Run");
     hands.move(thumb, {200, 300});
@@ -84,7 +84,7 @@ TEST_F(Controls, TwoFingersWorkTwoControlsAtOnce) {
 }
 
 TEST_F(Controls, ControlHiddenWhileHeldIsStillLetGo) {
-    show(kStickAndRun);
+    show(stick_and_run);
     const auto finger = hands.press("Run");
     stage.object("Canvas/Run").set_active(false);
     hands.release(finger);
@@ -92,7 +92,7 @@ TEST_F(Controls, ControlHiddenWhileHeldIsStillLetGo) {
 }
 
 TEST_F(Controls, MovementKeysWorkTheJoystickBesideTheMouseAndNothingElse) {
-    show(kStickAndRun + ", {UiRect: [left_edge, 0, 0, 500, 0], UiImage: {}, Button: [../Log: [ControlLog.word, no]]}");
+    show(stick_and_run + ", {UiRect: [left_edge, 0, 0, 500, 0], UiImage: {}, Button: [../Log: [ControlLog.word, no]]}");
     mouse.key(Key::W, true);
     mouse.key(Key::D, true);
     mouse.tap("Run");
@@ -140,6 +140,7 @@ TEST_F(Controls, DropdownOpensInFrontAndClosesOnAChoiceOrATapOutside) {
 
     const Vec2 other = hands.locate("Other");
     hands.tap("Region");
+    EXPECT_EQ(get<Dropdown>("Region").list->bar->opacity, 0) << "nine rows need no scrolling";
     hands.tap(other);
     EXPECT_FALSE(hands.can_reach("Option1"));
     EXPECT_THAT(calls(), IsEmpty());
@@ -191,7 +192,7 @@ TEST_F(Controls, TextFieldEditsByCharacterWithinItsLimit) {
 }
 
 TEST_F(Controls, KeysDoNotReachTheGameWhileTyping) {
-    show(kStickAndRun +
+    show(stick_and_run +
          ", {name: Chat, template: ui/input_field, InputField: {on_submit: [../Log: ControlLog.submit]}}");
     mouse.key(Key::LeftShift, true);
     mouse.tap("Chat");

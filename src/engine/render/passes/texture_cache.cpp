@@ -41,7 +41,7 @@ TextureCache::TextureCache()
     : white_(upload(plain({255, 255, 255, 255}))),
       flat_(upload(plain({128, 128, 255, 255}))),
       dot_(upload(soft_dot())),
-      glyphs_(gl::make_texture(glm::ivec2(GlyphAtlas::kSize), GL_R8)) {
+      glyphs_(gl::make_texture(glm::ivec2(GlyphAtlas::side), GL_R8)) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
     }
@@ -56,7 +56,7 @@ const gl::Texture& TextureCache::get(const Texture& texture) {
 const gl::Texture& TextureCache::get(const GlyphAtlas& atlas) {
     if (std::exchange(glyph_revision_, atlas.revision()) != atlas.revision()) {
         glBindTexture(GL_TEXTURE_2D, glyphs_.id());
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::kSize, atlas.rows(), GL_RED, GL_UNSIGNED_BYTE,
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, GlyphAtlas::side, atlas.rows(), GL_RED, GL_UNSIGNED_BYTE,
                         atlas.pixels().data());
     }
     return glyphs_;

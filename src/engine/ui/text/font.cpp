@@ -12,7 +12,7 @@
 namespace engine {
 namespace {
 
-constexpr char kFamily[] = "WenQuanYi Micro Hei";
+constexpr char family_name[] = "WenQuanYi Micro Hei";
 
 template <class T, auto release>
 using Owned = std::unique_ptr<T, std::integral_constant<decltype(release), release>>;
@@ -24,7 +24,8 @@ struct FontFile {
 
 FontFile find_font_file() {
     const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-    const Owned<FcPattern, FcPatternDestroy> family(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kFamily, nullptr));
+    const Owned<FcPattern, FcPatternDestroy> family(
+        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family_name, nullptr));
     const Owned<FcObjectSet, FcObjectSetDestroy> wanted(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
     const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(config.get(), family.get(), wanted.get()));
 
@@ -35,6 +36,13 @@ FontFile find_font_file() {
         FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &file.index);
     }
     return file;
+}
+
+/// The typeface's curly quotes are as wide as a Chinese character, which would tear a French or Italian word apart.
+char32_t narrow_form(char32_t character) {
+    if (character == U'‘' || character == U'’') return U'\'';
+    if (character == U'“' || character == U'”') return U'"';
+    return character;
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ Font::Font() : face_(std::make_unique<Face>()) {
     FT_Init_FreeType(&library);
     face_->library.reset(library);
     if (FT_New_Face(library, file.path.c_str(), file.index, &face_->face) != 0) {
-        throw std::runtime_error(fmt::format("the font \"{}\" is not installed (fonts-wqy-microhei)", kFamily));
+        throw std::runtime_error(fmt::format("the font \"{}\" is not installed (fonts-wqy-microhei)", family_name));
     }
 }
 
@@ -59,7 +67,7 @@ Font::~Font() = default;
 const Font::Measure& Font::measure(char32_t character) {
     const auto [entry, is_new] = measures_.try_emplace(character);
     if (is_new) {
-        const unsigned index = FT_Get_Char_Index(face_->face, character);
+        const unsigned index = FT_Get_Char_Index(face_->face, narrow_form(character));
         FT_Fixed advance = 0;
         FT_Get_Advance(face_->face, index, FT_LOAD_NO_SCALE, &advance);
         entry->second = {index, static_cast<float>(advance) / face_->face->units_per_EM};

@@ -20,8 +20,8 @@ struct GlyphBitmap {
 /// the same places on every screen.
 class Font {
 public:
-    static constexpr float kLineHeight = 1.2f;
-    static constexpr float kAscent = 0.95f;  ///< from the top of a line to its baseline
+    static constexpr float line_height = 1.2F;
+    static constexpr float ascent = 0.95F;  ///< from the top of a line to its baseline
 
     /// Throws std::runtime_error, with one line for the player, when the typeface is not installed.
     Font();

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 /// Blank pixels round a glyph, so that filtering never reads its neighbour.
-constexpr int kMargin = 1;
+constexpr int margin = 1;
 
 }  // namespace
 
@@ -19,18 +19,18 @@ GlyphAtlas::Glyph GlyphAtlas::glyph(Font& font, char32_t character, int pixel_si
     const GlyphBitmap bitmap = font.rasterise(character, pixel_size);
     if (bitmap.pixels.empty()) return glyphs_[key] = {};
 
-    const glm::ivec2 cell = glm::ivec2(bitmap.width, bitmap.height) + 2 * kMargin;
-    if (next_.x + cell.x > kSize) next_ = {0, rows()};
-    if (next_.y + cell.y > kSize) {
+    const glm::ivec2 cell = glm::ivec2(bitmap.width, bitmap.height) + 2 * margin;
+    if (next_.x + cell.x > side) next_ = {0, rows()};
+    if (next_.y + cell.y > side) {
         full_ = true;
         return {};
     }
-    pixels_.resize(static_cast<std::size_t>(std::max(rows(), next_.y + cell.y)) * kSize);
+    pixels_.resize(static_cast<std::size_t>(std::max(rows(), next_.y + cell.y)) * side);
     for (int row = 0; row < bitmap.height; ++row) {
         std::copy_n(&bitmap.pixels[row * bitmap.width], bitmap.width,
-                    &pixels_[(next_.y + kMargin + row) * kSize + next_.x + kMargin]);
+                    &pixels_[(next_.y + margin + row) * side + next_.x + margin]);
     }
-    const Glyph placed{next_, cell, {bitmap.left - kMargin, bitmap.top + kMargin}};
+    const Glyph placed{next_, cell, {bitmap.left - margin, bitmap.top + margin}};
     next_.x += cell.x;
     ++revision_;
     return glyphs_[key] = placed;

@@ -13,7 +13,7 @@ class Font;
 /// A square, one-channel picture that collects glyphs at the sizes they are drawn at.
 class GlyphAtlas {
 public:
-    static constexpr int kSize = 2048;
+    static constexpr int side = 2048;
 
     struct Glyph {
         glm::ivec2 corner;   ///< first column and row in the atlas
@@ -27,9 +27,9 @@ public:
     bool is_full() const { return full_; }
     void clear();
 
-    /// The rows in use, `kSize` bytes each. The first is at v = 0.
+    /// The rows in use, `side` bytes each. The first is at v = 0.
     std::span<const std::uint8_t> pixels() const { return pixels_; }
-    int rows() const { return static_cast<int>(pixels_.size()) / kSize; }
+    int rows() const { return static_cast<int>(pixels_.size()) / side; }
     /// Changes whenever the pixels do.
     unsigned revision() const { return revision_; }
 

@@ -7,9 +7,9 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view kLessThan = "<lt>";
-constexpr std::string_view kColorStart = "<color=#";
-constexpr std::string_view kColorEnd = "</color>";
+constexpr std::string_view less_than = "<lt>";
+constexpr std::string_view color_start = "<color=#";
+constexpr std::string_view color_end = "</color>";
 
 struct ColorTag {
     std::uint32_t rgba = 0;
@@ -17,12 +17,12 @@ struct ColorTag {
 };
 
 std::optional<ColorTag> leading_color_tag(std::string_view text) {
-    if (!text.starts_with(kColorStart)) return std::nullopt;
-    const std::string_view rest = text.substr(kColorStart.size());
+    if (!text.starts_with(color_start)) return std::nullopt;
+    const std::string_view rest = text.substr(color_start.size());
     std::uint32_t value = 0;
     const std::size_t digits = std::from_chars(rest.data(), rest.data() + rest.size(), value, 16).ptr - rest.data();
     if ((digits != 6 && digits != 8) || !rest.substr(digits).starts_with('>')) return std::nullopt;
-    return ColorTag{digits == 6 ? value << 8 | 0xff : value, kColorStart.size() + digits + 1};
+    return ColorTag{digits == 6 ? value << 8 | 0xff : value, color_start.size() + digits + 1};
 }
 
 void append(std::vector<Letter>& letters, std::string_view text, std::optional<std::uint32_t> rgba) {
@@ -39,7 +39,7 @@ void append(std::vector<Letter>& letters, std::string_view text, std::optional<s
 
 std::string literal(std::string_view text) {
     std::string escaped;
-    for (const char byte : text) escaped += byte == '<' ? kLessThan : std::string_view(&byte, 1);
+    for (const char byte : text) escaped += byte == '<' ? less_than : std::string_view(&byte, 1);
     return escaped;
 }
 
@@ -50,12 +50,12 @@ std::vector<Letter> parse_markup(std::string_view text) {
         if (const std::optional<ColorTag> tag = leading_color_tag(text)) {
             colors.emplace_back(tag->rgba);
             text.remove_prefix(tag->length);
-        } else if (text.starts_with(kColorEnd) && colors.size() > 1) {
+        } else if (text.starts_with(color_end) && colors.size() > 1) {
             colors.pop_back();
-            text.remove_prefix(kColorEnd.size());
-        } else if (text.starts_with(kLessThan)) {
+            text.remove_prefix(color_end.size());
+        } else if (text.starts_with(less_than)) {
             append(letters, "<", colors.back());
-            text.remove_prefix(kLessThan.size());
+            text.remove_prefix(less_than.size());
         } else {
             const std::string_view run = text.substr(0, text.find('<', 1));
             append(letters, run, colors.back());

@@ -8,20 +8,20 @@
 namespace engine {
 namespace {
 
-constexpr char32_t kFirstIdeograph = 0x2e80;
+constexpr char32_t first_ideograph = 0x2e80;
 /// French sets a space inside its punctuation, so these hold across spaces too.
-constexpr std::u32string_view kNeverStartsLine = U"!?:;,.)»%，。、！？：；）》」』”…";
-constexpr std::u32string_view kNeverEndsLine = U"(«¿¡（《「『“";
+constexpr std::u32string_view never_starts_line = U"!?:;,.)»%，。、！？：；）》」』”…";
+constexpr std::u32string_view never_ends_line = U"(«¿¡（《「『“";
 
 /// Whether a line that so far holds `before` may end in front of `next`.
 bool may_break(std::span<const Letter> before, char32_t next) {
     const auto last_visible =
         std::find_if(before.rbegin(), before.rend(), [](const Letter& letter) { return letter.character != U' '; });
     if (last_visible == before.rend() || next == U' ') return false;
-    if (kNeverStartsLine.find(next) != kNeverStartsLine.npos) return false;
-    if (kNeverEndsLine.find(last_visible->character) != kNeverEndsLine.npos) return false;
+    if (never_starts_line.find(next) != never_starts_line.npos) return false;
+    if (never_ends_line.find(last_visible->character) != never_ends_line.npos) return false;
     const char32_t last = before.back().character;
-    return last == U' ' || last == U'-' || last >= kFirstIdeograph || next >= kFirstIdeograph;
+    return last == U' ' || last == U'-' || last >= first_ideograph || next >= first_ideograph;
 }
 
 struct LineEnd {
@@ -57,7 +57,7 @@ float Paragraph::width() const {
 }
 
 float Paragraph::height() const {
-    return static_cast<float>(lines.size()) * font_size * Font::kLineHeight;
+    return static_cast<float>(lines.size()) * font_size * Font::line_height;
 }
 
 Paragraph wrap(Font& font, const std::vector<Letter>& letters, float font_size, float max_width) {
