@@ -6,7 +6,7 @@ from collections import defaultdict
 
 import numpy as np
 
-COMPONENT_TYPES = {"uint16": 5123, "float32": 5126}
+COMPONENT_TYPES = {"uint8": 5121, "uint16": 5123, "float32": 5126}
 GAMMA = 2  # tints are chosen as they look on a screen, and stored as linear light
 SHAPES = {1: "SCALAR", 2: "VEC2", 3: "VEC3", 4: "VEC4", 16: "MAT4"}
 
