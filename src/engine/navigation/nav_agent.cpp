@@ -98,6 +98,7 @@ void NavAgent::complete_link() {
 
 void NavAgent::walk(float elapsed) {
     if (!walker()) return;
+    walker_->heed_barriers();
     const Vec3 desired = stopped ? Vec3(0) : desired_velocity();
     // Only the pace has inertia: swinging wide of a corner would just press the agent against the mesh's edge.
     const float braking_pace = std::sqrt(2 * acceleration * std::abs(remaining_distance() - stopping_distance));

@@ -66,6 +66,10 @@ private:
         require(rcBuildCompactHeightfield(&context_, headroom_, climb_, *field, *space_), "finding the open space");
         const int radius = static_cast<int>(std::lround(settings_.agent_radius / settings_.cell_size));
         require(rcErodeWalkableArea(&context_, radius, *space_), "keeping clear of the walls");
+        constexpr unsigned char barrier_area = 1;
+        for (const auto& [min, max] : geometry_.barriers) {
+            rcMarkBoxArea(&context_, glm::value_ptr(min), glm::value_ptr(max), barrier_area, *space_);
+        }
     }
 
     void build_polygons() {
@@ -82,8 +86,9 @@ private:
         const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
         require(rcBuildContours(&context_, *space_, max_edge_error, max_edge_length, *contours), "tracing outlines");
         require(rcBuildPolyMesh(&context_, *contours, corners_per_polygon, *polygons_), "building polygons");
-        require(rcBuildPolyMeshDetail(&context_, *polygons_, *space_, height_sample_spacing, max_height_error, *detail_),
-                "sampling heights");
+        require(
+            rcBuildPolyMeshDetail(&context_, *polygons_, *space_, height_sample_spacing, max_height_error, *detail_),
+            "sampling heights");
         // Recast lifts the sampled heights by one cell.
         for (int i = 0; i < detail_->nverts; ++i) detail_->verts[3 * i + 1] -= settings_.cell_height;
         std::fill_n(polygons_->flags, polygons_->npolys, NavMesh::passable);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/math/math.h"
+#include "engine/math/bounds.h"
 #include "engine/scene/layers.h"
 
 namespace engine {
@@ -29,6 +29,7 @@ struct NavLinkEnds {
 struct NavGeometry {
     std::vector<Vec3> triangles;  ///< three world positions each, in either winding
     std::vector<NavLinkEnds> links;
+    std::vector<Bounds> barriers;  ///< the ground in each gets polygons of its own
 };
 
 /// What `NavMesh` is made from.

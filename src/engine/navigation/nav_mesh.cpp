@@ -114,6 +114,19 @@ bool NavMesh::set_link(const NavLinkEnds& ends, bool open, float cost) {
     return false;
 }
 
+void NavMesh::set_barrier(const Bounds& bounds, bool closed) {
+    const dtMeshTile& tile = *std::as_const(mesh_).getTile(0);
+    for (int index = 0; index < tile.header->offMeshBase; ++index) {
+        const dtPoly& polygon = tile.polys[index];
+        Vec3 middle(0);
+        for (const int vertex : std::span(polygon.verts, polygon.vertCount)) {
+            middle += glm::make_vec3(tile.verts + 3 * vertex) / static_cast<float>(polygon.vertCount);
+        }
+        if (bounds.contains(middle)) mesh_.setPolyFlags(mesh_.getPolyRefBase(&tile) | index, closed ? 0 : passable);
+    }
+    ++revision_;
+}
+
 /// Detour prices areas, not polygons, so every distinct cost takes one of its few areas.
 unsigned char NavMesh::area_costing(float cost) {
     if (std::count(area_costs_.begin(), area_costs_.end(), cost) == 0 && area_costs_.size() < DT_MAX_AREAS) {

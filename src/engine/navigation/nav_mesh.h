@@ -53,6 +53,10 @@ public:
 
     /// False if no such link was baked, or if one of its ends does not reach the mesh.
     bool set_link(const NavLinkEnds& ends, bool open, float cost);
+    /// Closes or opens the ground that was baked for a barrier.
+    void set_barrier(const Bounds& bounds, bool closed);
+    /// Grows whenever a barrier changes, which may spoil a route.
+    int revision() const { return revision_; }
 
 private:
     unsigned char area_costing(float cost);
@@ -62,6 +66,7 @@ private:
     dtNavMeshQuery query_;
     dtQueryFilter filter_;
     std::vector<float> area_costs_{1};
+    int revision_ = 0;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ NavSource::NavSource(Assets& assets, Object& root)
     add_colliders(root);
     root.visit([&](const Object& object) {
         if (const NavLink* link = object.find_component<NavLink>()) geometry_.links.push_back(link->ends());
+        if (const auto* barrier = object.find_component<NavBarrier>()) geometry_.barriers.push_back(barrier->bounds());
     });
 }
 
@@ -45,6 +46,7 @@ void NavSource::add_colliders(const Object& object) {
 std::string NavSource::signature(const NavData& data) const {
     std::vector<Vec3> links;
     for (const auto& [start, end, two_way] : geometry_.links) links.insert(links.end(), {start, end, Vec3(two_way)});
+    for (const auto& [min, max] : geometry_.barriers) links.insert(links.end(), {min, max});
     return fmt::format("navigation {:x} {:x} {:x} {:x}\n", hash_of<NavBakeSettings>({&settings_, 1}),
                        hash_of<Vec3>(geometry_.triangles), hash_of<Vec3>(links), hash_of<std::uint8_t>(data));
 }

@@ -82,7 +82,12 @@ void NavWalker::complete_link() {
     pull_taut();
 }
 
+void NavWalker::heed_barriers() {
+    if (route_revision_ != mesh_->revision()) find_route();
+}
+
 void NavWalker::find_route() {
+    route_revision_ = mesh_->revision();
     route_ = goal_ ? mesh_->route(point_, *goal_) : NavRoute();
     if (route_.status == PathStatus::Complete && !goal_on_mesh_) route_.status = PathStatus::Partial;
     pull_taut();

@@ -15,6 +15,8 @@ public:
     /// False, and no path, if the goal is nowhere near the mesh.
     bool head_for(Vec3 goal);
     void forget_goal();
+    /// Finds its way anew if a barrier has opened or closed since it last did.
+    void heed_barriers();
     NavPath path_to(Vec3 goal) const;
     const NavPath& path() const { return path_; }
     /// The unit direction to walk in; zero at the path's end.
@@ -47,6 +49,7 @@ private:
     std::optional<NavPoint> goal_;
     bool goal_on_mesh_ = false;
     NavRoute route_;
+    int route_revision_ = 0;
     NavPath path_;
     std::optional<NavCorners::Link> next_link_;
     std::optional<Crossing> crossing_;

@@ -11,6 +11,7 @@ namespace engine {
 // Before everything else, so that it sees the scene as the build did, untouched by any script.
 DESCRIBE(NavSurface, ORDER(-2000));
 DESCRIBE(NavLink, FIELDS(start, end, two_way, cost));
+DESCRIBE(NavBarrier, FIELDS(size));
 
 void NavSurface::created() {
     Assets& assets = world().assets();
@@ -39,6 +40,10 @@ void NavLink::apply() {
     if (mesh && !mesh->set_link(*baked_ends_, is_running(), std::max(cost, 1.0F)) && is_running()) {
         throw ScriptError("an end of this link does not reach the navigation mesh");
     }
+}
+
+void NavBarrier::apply() const {
+    if (const std::shared_ptr<NavMesh>& mesh = navigation().mesh()) mesh->set_barrier(bounds(), is_running());
 }
 
 Navigation::Navigation() {

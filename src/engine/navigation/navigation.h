@@ -40,6 +40,20 @@ private:
     float applied_cost_ = 0;
 };
 
+/// A box of ground that no path crosses while this is switched on, such as a locked doorway. It cannot move.
+class NavBarrier : public Component {
+public:
+    Vec3 size{1};  ///< about the object's origin
+
+    Bounds bounds() const { return Bounds{-size / 2.0F, size / 2.0F}.transformed(object().matrix()); }
+
+private:
+    void enabled() override { apply(); }
+    void disabled() override { apply(); }
+
+    void apply() const;
+};
+
 class Navigation final : public System {
 public:
     Navigation();

@@ -45,6 +45,22 @@ TEST(Navigation, PathsLeadThroughDoorsButEndAtWalls) {
     EXPECT_THAT(blocked.corners.back(), IsWithin(0.3F, Vec3(0, 0, 4.2F)));
 }
 
+TEST(Navigation, ABarrierShutsADoorwayEvenToAnAgentOnItsWay) {
+    Stage stage(divided_floor("Door") + "- {name: Bar, at: [8, 0, 5.2], active: false, NavBarrier: {size: [3, 2, 2]}}");
+    auto& agent = stage.get<NavAgent>("/Enemy");
+    agent.set_destination({0, 0, 10});
+    ASSERT_TRUE(agent.path().complete());
+
+    stage.object("/Bar").set_active(true);
+    stage.run_for(5);
+    EXPECT_EQ(agent.path().status, PathStatus::Partial);
+    EXPECT_LT(agent.object().position().z, 4.5F);
+
+    stage.object("/Bar").set_active(false);
+    stage.run_for(8);
+    EXPECT_THAT(agent.object().position(), IsWithin(0.3F, Vec3(0, 0, 10)));
+}
+
 TEST(Navigation, AnAgentWalksStopsAndKeepsItsDistance) {
     Stage stage(divided_floor("Door"));
     auto& agent = stage.get<NavAgent>("/Enemy");

@@ -1,0 +1,60 @@
+#include "game/enemy/health.h"
+
+#include "engine/net/net_view.h"
+#include "engine/scene/describe.h"
+#include "game/core/game_manager.h"
+
+namespace game {
+
+DESCRIBE(EnemyHealth, FIELDS(Health, speedHealth, modifierDamageByGun), CALLS(ApplyDamage), REMOTE_CALLS(GetDamage));
+DESCRIBE(HitDamageEnemy, FIELDS(enemyHealth, intensifyDamage));
+
+void EnemyHealth::SendDamage(float damage) {
+    if (healing) return;
+    if (mp->PlayerNumber() > 1) {
+        get<NetView>()->call("GetDamage", SendTarget::AllViaServer, damage);
+    } else {
+        ApplyDamage(damage);
+    }
+}
+
+void EnemyHealth::GetDamage(float damage) {
+    if (damage < 0) return log::warning("dropped a negative damage to the enemy");
+    ApplyDamage(damage);
+}
+
+void EnemyHealth::ApplyDamage(float damage) {
+    Health = std::clamp(Health - modifierDamageByGun * damage, 0.0F, defaultHealth);
+}
+
+void EnemyHealth::Healing() {
+    if (!healing) start("Recuperandose", Recuperandose());
+}
+
+Routine EnemyHealth::Recuperandose() {
+    healing = true;
+    while (!HealingComplete()) {
+        Health = std::min(Health + speedHealth * delta_time(), defaultHealth);
+        co_await next_frame();
+    }
+    healing = false;
+}
+
+void EnemyHealth::finish_healing() {
+    if (!std::exchange(healing, false)) return;
+    stop("Recuperandose");
+    Health = defaultHealth;
+}
+
+void EnemyHealth::Resetear() {
+    constexpr float low = 30, middle = 60, high = 70;
+    if (!std::exchange(healing, false)) return;
+    stop("Recuperandose");
+    Health = std::min(Health < low ? low : Health < middle ? middle : high, defaultHealth);
+}
+
+void HitDamageEnemy::HitDamage(float damage) {
+    enemyHealth->SendDamage(std::max(0.0F, damage + intensifyDamage));
+}
+
+}  // namespace game
