@@ -42,7 +42,8 @@ class Document:
         header = {"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": top}]}
         text = json.dumps({**header, **self.tables, "buffers": [{"byteLength": len(self.data)}]}).encode()
         text += b" " * (-len(text) % 4)
-        chunks = b"".join(struct.pack("<I4s", len(body), tag) + body for tag, body in ((b"JSON", text), (b"BIN", self.data)))
+        bodies = {b"JSON": text, b"BIN": self.data}
+        chunks = b"".join(struct.pack("<I4s", len(body), tag) + body for tag, body in bodies.items())
         path.write_bytes(struct.pack("<4sII", b"glTF", 2, 12 + len(chunks)) + chunks)
 
 
@@ -57,8 +58,9 @@ class _RigidDocument(Document):
         vertices, indices = np.unique(np.round(rows, 4).astype("float32"), axis=0, return_inverse=True)
         positions = vertices[:, :3]
         self.triangles += len(indices) // 3
+        extent = {"min": positions.min(0).tolist(), "max": positions.max(0).tolist()}
         attributes = {
-            "POSITION": self.accessor(positions, "float32", min=positions.min(0).tolist(), max=positions.max(0).tolist()),
+            "POSITION": self.accessor(positions, "float32", **extent),
             "NORMAL": self.accessor(vertices[:, 3:6], "float32"),
             "TEXCOORD_0": self.accessor(vertices[:, 6:8], "float32"),
             "COLOR_0": self.accessor(np.round(vertices[:, 8:].clip(0, 1) ** GAMMA * 65535), "uint16", normalized=True),

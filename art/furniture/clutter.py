@@ -1,7 +1,6 @@
 """Stores, litter, and what hangs on the walls."""
 
 import random
-from functools import partial
 
 from common import recipes, wall_art
 from common.model import Model, model
@@ -86,7 +85,7 @@ def rubble(m):
     for piece in range(24):
         size = 0.55 if piece < 5 else 0.2
         m.paint("plaster", (0.8, 0.78, 0.74), tile=4)
-        outline = [(x * chance.uniform(0.3, 1) * size, z * chance.uniform(0.3, 1) * size) for x, z in ((-1, -1), (1, 0), (0, 1))]
+        outline = [[edge * chance.uniform(0.3, 1) * size for edge in corner] for corner in ((-1, -1), (1, 0), (0, 1))]
         at = (chance.gauss(0, 0.7), chance.gauss(0, 0.5), 0.05)
         m.prism(outline, 0.08, at, (90 + chance.uniform(-12, 12), 0, chance.uniform(0, 360)))
     m.paint("wood")
@@ -116,7 +115,8 @@ def noticeboard(m):
     m.box((3, 0.1, 1.8), (0, -0.05, 3.7), bevel=0.03)
     m.paint("fabric", (0.3, 0.38, 0.28))
     m.box((2.8, 0.1, 1.6), (0, -0.06, 3.7))
-    for x, z, tilt, name in ((-0.95, 3.9, 4, "form"), (-0.3, 3.5, -6, "letter"), (0.35, 3.95, 2, "letter"), (1, 3.6, 9, "form")):
+    notices = ((-0.95, 3.9, 4, "form"), (-0.3, 3.5, -6, "letter"), (0.35, 3.95, 2, "letter"), (1, 3.6, 9, "form"))
+    for x, z, tilt, name in notices:
         parts.picture(m, "prints", name, (0.55, 0.72), (x, -0.125, z), (0, tilt, 0))
 
 
@@ -154,13 +154,13 @@ def stain(m, name):
 def hang(prefix, build, names):
     """Registers one recipe that makes a model for each name."""
 
-    def make(names):
+    def make():
         for name in names:
             m = Model()
             build(m, name)
             m.save(f"furniture/{prefix}/{name.lower().replace(' ', '_')}")
 
-    recipes.register("furniture", prefix, partial(make, names))
+    recipes.register("furniture", prefix, make)
 
 
 hang("signs", sign, wall_art.SIGNS)

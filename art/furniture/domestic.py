@@ -162,7 +162,8 @@ def shelves(m):
     for z in (0.35, TABLE_TOP, 3.0, 4.2):
         standing(m, (3.6, 1.2, 0.08), z=z - 0.08)
     chance = random.Random(6)
-    for x, z in ((-1.1, 0.35), (0, 0.35), (1.15, 0.35), (-1.25, TABLE_TOP), (-0.9, 3), (0.1, 3), (0.9, 4.2), (-0.2, 4.2)):
+    boxes = {0.35: (-1.1, 0, 1.15), TABLE_TOP: (-1.25,), 3: (-0.9, 0.1), 4.2: (0.9, -0.2)}
+    for x, z in ((x, z) for z, places in boxes.items() for x in places):
         shade = chance.uniform(0.5, 0.75)
         height = chance.uniform(0.5, 0.85)
         with m.placed((x, 0, z), (0, 0, chance.uniform(-9, 9))):

@@ -14,7 +14,8 @@ IRON = (0.16, 0.16, 0.16)
 
 def bough(m, chance, start, heading, length, radius, forks):
     def bent(amount):
-        return (heading + Vector([chance.uniform(-amount, amount) for _ in range(3)]) + Vector((0, 0, 0.1))).normalized()
+        twist = Vector([chance.uniform(-amount, amount) for _ in range(3)])
+        return (heading + twist + Vector((0, 0, 0.1))).normalized()
 
     middle = start + bent(0.2) * length / 2
     end = middle + bent(0.4) * length / 2
@@ -46,8 +47,8 @@ def fountain(m):
     m.on_floor = True
     m.paint("concrete", tile=4)
     m.lathe([(2.7, 0), (2.55, 0.8), (2.75, 0.9), (2.75, 1.1), (2.3, 1.1), (2.2, 0.4)], sides=12, smooth=25)
-    column = [(0.7, 0.4), (0.35, 1), (0.28, 2), (1.2, 2.5), (1.25, 2.7), (0.25, 2.55), (0.18, 3.3), (0.4, 3.6), (0, 4.2)]
-    m.lathe(column, sides=10)
+    bowl = [(0.7, 0.4), (0.35, 1), (0.28, 2), (1.2, 2.5), (1.25, 2.7), (0.25, 2.55)]
+    m.lathe([*bowl, (0.18, 3.3), (0.4, 3.6), (0, 4.2)], sides=10)
     m.paint("water", occluded=False)
     m.cylinder((0, 0, 0.5), (0, 0, 0.7), 2.25, sides=12)
 
@@ -66,9 +67,9 @@ def fence(m):
 def headstone(m):
     m.on_floor = True
     m.paint("concrete", tile=3)
-    m.prism([(-0.6, -0.1), (0.6, -0.1), (0.6, 1.5), (0.4, 1.85), (0, 2), (-0.4, 1.85), (-0.6, 1.5)], 0.25, rot=(-6, 4, 0))
-    m.paint("concrete", (0.4, 0.4, 0.4))
     with m.placed(rot=(-6, 4, 0)):
+        m.prism([(-0.6, -0.1), (0.6, -0.1), (0.6, 1.5), (0.4, 1.85), (0, 2), (-0.4, 1.85), (-0.6, 1.5)], 0.25)
+        m.paint("concrete", (0.4, 0.4, 0.4))
         m.box((0.1, 0.27, 0.8), (0, 0, 1.25))
         m.box((0.5, 0.265, 0.1), (0, 0, 1.4))
     m.paint("earth", tile=5)

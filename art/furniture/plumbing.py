@@ -121,7 +121,9 @@ def radiator(m):
     m.tube([(1.4, -0.27, 0), (1.4, -0.27, 0.5), (-1.1, -0.27, 0.5)], 0.055, 5)
 
 
-def pipe_run(m, length):
+@model
+def pipes(m):
+    length = 12
     for y, z, radius, paint in ((-0.3, 5.15, 0.17, ("rust",)), (-0.68, 5.25, 0.09, ("painted_metal", GREEN))):
         m.paint(*paint)
         m.cylinder((-length / 2, y, z), (length / 2, y, z), radius)
@@ -130,11 +132,6 @@ def pipe_run(m, length):
     m.paint("rust", GREY)
     for x in (-length / 3, length / 3):
         m.prism([(0, 4.6), (0.9, 5.14), (0, 4.96)], 0.06, (x, 0, 0), (0, 0, -90))
-
-
-@model
-def pipes(m):
-    pipe_run(m, 12)
 
 
 @model

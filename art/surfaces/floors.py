@@ -79,6 +79,6 @@ def tread_plate():
 def earth():
     stones = smoothstep(0.6, 2.6, cell_edges(SIZE, 220, 2600)) * patches(221, 0.7, 3, 0.3)
     moss = patches(222, 0.2, 60, 1.0)
-    soil = mix(mottled((0.36, 0.3, 0.23), 223, 0.12), mottled((0.25, 0.29, 0.17), 225, 0.25, feature=3), moss)
+    soil = mix(mottled((0.36, 0.3, 0.23), 223, 0.12), mottled((0.26, 0.27, 0.19), 225, 0.25, feature=3), moss)
     colour = mix(soil, mottled((0.5, 0.48, 0.44), 227, 0.15, feature=5), stones)
     return colour, stones * 2 + 1.1 * noise(SIZE, 229, 14, 0.8)

@@ -36,7 +36,7 @@ def rust():
 
 @surface(gloss=0.4)
 def painted_metal():
-    chips = np.maximum(patches(320, 1.6, 12, 0.15, SMALL), scratches(321) * 0.6)
+    chips = np.maximum(patches(320, 1.7, 20, 0.6, SMALL) * 0.8, scratches(321) * 0.4)
     colour = mix(stained(plain((0.86, 0.86, 0.84), 323, 0.03), 325, 0.25), rust_colour(326), chips)
     return dirty(colour, 331, 0.25), 0.15 * noise(SMALL, 332, 10, 0.5) - chips * 0.6
 

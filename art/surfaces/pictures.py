@@ -15,7 +15,8 @@ from .kit import DAMP, SMALL, coordinates, dirty, paletted, patches
 SHEET_SIZE = 1024
 INK = (38, 34, 30)
 PAPER = (205, 198, 172)
-BLOOD = (0.3, 0.03, 0.02)
+BLOOD = (0.21, 0.045, 0.03)
+CLOT = (0.11, 0.02, 0.02)
 
 
 def write(pen, at, text, size, colour=INK):
@@ -190,9 +191,12 @@ def stain_of(name):
     inside = 1 - 2 * np.hypot(x - 0.5, y - 0.5)
     ragged, specks = noise(SMALL, 520, 22, 0.55), noise(SMALL, 521, 3, 0.5)
     fade = smoothstep(0, 0.25, inside)
-    streaks = smoothstep(-1.2, 0.8, noise(SMALL, 522, 3, 1, (1, 22))) * smoothstep(0.3, 0.12, abs(x - 0.5 + ragged / 40))
+    depth = inside + ragged * 0.11 - 0.42
+    pool = smoothstep(0, 0.04, depth) * (0.75 + 0.25 * smoothstep(0, 0.2, depth + specks * 0.04))
+    trail = smoothstep(0.3, 0.12, abs(x - 0.5 + ragged / 40))
+    streaks = trail * smoothstep(-1.2, 0.8, noise(SMALL, 522, 3, 1, (1, 22)))
     colour, cover = {
-        "pool": (BLOOD, fade * np.maximum(smoothstep(0.45, 0.5, inside + ragged * 0.12), smoothstep(2, 2.3, specks))),
+        "pool": (mix(BLOOD, CLOT, depth * 2.5), fade * np.maximum(pool, smoothstep(2, 2.3, specks))),
         "smear": (BLOOD, fade * streaks),
         "hands": (BLOOD, dripping(drawn(hands))),
         "mould": ((0.07, 0.08, 0.05), fade * smoothstep(0.1, 1.1, inside + ragged * 0.15 + specks * 0.1)),
@@ -202,7 +206,7 @@ def stain_of(name):
         "cobweb": ((0.8, 0.8, 0.76), drawn(cobweb)),
         "leaves": ((0.3, 0.2, 0.09), fade * smoothstep(1.3, 1.5, specks + inside)),
     }[name]
-    return Image.fromarray(np.uint8(np.dstack([np.ones((SMALL, SMALL, 3)) * colour, cover * 0.92]).clip(0, 1) * 255))
+    return Image.fromarray(np.uint8(np.dstack([np.ones((SMALL, SMALL, 3)) * colour, cover * 0.97]).clip(0, 1) * 255))
 
 
 @recipe

@@ -42,8 +42,8 @@ def wall_paint():
 
 @surface(gloss=0.05)
 def ceiling():
-    colour, height = peeling(mottled((0.66, 0.65, 0.6), 24, 0.04), 26, 1.3, (0.52, 0.49, 0.43))
-    return dirty(colour, 30), height
+    colour, height = peeling(mottled((0.62, 0.61, 0.57), 24, 0.025), 26, 1.6, (0.58, 0.56, 0.5))
+    return dirty(colour, 30, 0.2), height
 
 
 @surface(gloss=0.1)
@@ -56,7 +56,7 @@ def brick():
 @surface(gloss=0.25)
 def painted_brick():
     colour, height = brickwork()
-    coat = 1 - patches(43, 1.35, 40)
+    coat = 1 - 0.8 * patches(43, 1.55, 40)
     return weathered(mix(colour, mottled((0.7, 0.69, 0.62), 44, 0.04), coat), 46), blur(height, 0.7) * 0.7 + coat * 0.6
 
 

@@ -3,7 +3,6 @@
 namespace engine::building {
 namespace {
 
-constexpr float texture_size = storey_height;
 constexpr float corner_reach = 1.3F;
 constexpr float corner_darkness = 0.55F;
 constexpr float longest_edge = 7;
@@ -22,8 +21,8 @@ float blotches(Vec3 point) {
 }
 
 Vec2 texture_point(Vec3 point, int axis, float direction) {
-    if (axis == y_axis) return Vec2(point.x, -point.z * direction) / texture_size;
-    return Vec2(axis == x_axis ? point.z * direction : -point.x * direction, -point.y) / texture_size;
+    if (axis == y_axis) return Vec2(point.x, -point.z * direction);
+    return Vec2(axis == x_axis ? point.z * direction : -point.x * direction, -point.y);
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ void RoomMesh::add_face(const Bounds& face, int axis, float direction, const Pai
             vertex.position[first] = column;
             vertex.position[second] = row;
             vertex.normal[axis] = direction;
-            vertex.uv = texture_point(vertex.position, axis, direction);
+            vertex.uv = texture_point(vertex.position, axis, direction) / paint.texture_size;
             vertex.color = Vec4(paint.tint * brightness(vertex.position, axis), 1);
 
             const auto last = static_cast<std::uint32_t>(part.vertices.size());

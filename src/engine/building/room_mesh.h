@@ -10,6 +10,7 @@ namespace engine::building {
 struct Paint {
     std::string material;
     Vec3 tint{1};
+    float texture_size = storey_height;
 };
 
 /// Gathers the faces of one room. They are textured by their place in the world and darkened towards its corners.

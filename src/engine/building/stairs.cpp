@@ -4,6 +4,7 @@ namespace engine::building {
 namespace {
 
 constexpr float landing_depth = 4;
+constexpr float parapet_height = 2.2F;
 constexpr float step_rise = 0.33F;
 constexpr float step_thickness = 0.8F;
 
@@ -27,12 +28,13 @@ void furnish_stairwell(RoomPlan& room, StairwellPart part) {
         add_block({middle, low.y, near},
                   {high.x, half_way + storey_height / 2 - step_thickness, near + wall_thickness});
     }
+    const float spine_height = room.leads_up ? storey_height : parapet_height;
+    add_block({middle - wall_thickness / 2, low.y, near}, {middle + wall_thickness / 2, low.y + spine_height, far});
     if (!room.leads_up) return;
 
     const float width = middle - low.x;
     add_block({low.x, half_way - slab_thickness, far}, {high.x, half_way, high.z});
     add_block({low.x, high.y - slab_thickness, low.z}, {high.x, high.y, near});
-    add_block({middle - wall_thickness / 2, low.y, near}, {middle + wall_thickness / 2, high.y, far});
     room.flights.push_back({{middle - width / 2, low.y, near}, {middle - width / 2, half_way, far}, width});
     room.flights.push_back({{middle + width / 2, half_way, far}, {middle + width / 2, high.y, near}, width});
 }

@@ -11,8 +11,8 @@ constexpr float pane_width = 0.9F;
 constexpr float bar_width = 0.08F;
 constexpr float sliver = 0.001F;
 
-const Paint woodwork{"wood", {0.3F, 0.27F, 0.25F}};
-const Paint glazing_bars{"painted_metal", Vec3(0.12F)};
+const Paint woodwork{"painted_metal", {0.13F, 0.085F, 0.055F}, 2.5F};
+const Paint glazing_bars{"painted_metal", Vec3(0.12F), 2.5F};
 const Paint glass{"window_pane"};
 
 Bounds between_heights(Bounds box, float bottom, float top) {
