@@ -38,7 +38,8 @@ def make_here(group, names):
 def make(group, names):
     if importlib.import_module(group).__dict__.get("NEEDS_BLENDER") and "bpy" not in sys.modules:
         targets = [f"{group}/{name}" for name in names] or [group]
-        blender = ["blender", "-b", "--factory-startup", "-t", "2", "--python-exit-code", "1"]
+        # One thread: with more, Blender sums in varying order and a reduced mesh differs from run to run.
+        blender = ["blender", "-b", "--factory-startup", "-t", "1", "--python-exit-code", "1"]
         # Blender takes its library from the first Python on the path, and that must be the system's.
         environment = {**os.environ, "PATH": os.pathsep.join(["/usr/bin", os.environ["PATH"]])}
         if subprocess.run([*blender, "-P", __file__, "--", *targets], env=environment, check=False).returncode:
