@@ -63,6 +63,7 @@ private:
     }
 
     void draw_world(Shot shot, glm::ivec2 size, const DrawList& interface) {
+        shot.view.size = picture_size(size, shot);
         const View& view = shot.view;
         scenery_.update(view.eye);
         const RoomGraph& rooms = scenery_.rooms();
@@ -71,7 +72,7 @@ private:
         const Draws draws = scenery_.draws(lighting);
         if (quality_->shadows > 0) shadows_.update(lighting.lamps(), draws, statistics_);
 
-        post_.begin(picture_size(size, shot), view.fog_color);
+        post_.begin(view.size, view.fog_color);
         shadows_.bind(SurfacePass::shadow_unit);
         surfaces_->draw(draws, shown, view, lighting, statistics_);
         sprites_.draw_in_world(effect_sprites(view, rooms, lighting, textures_), view, statistics_);

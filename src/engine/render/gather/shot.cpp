@@ -8,13 +8,13 @@
 namespace engine::render {
 namespace {
 
-constexpr float lamp_gain = 2.2F;  ///< makes an intensity of 1 an ordinary ceiling lamp
+constexpr float lamp_gain = 1.7F;  ///< makes an intensity of 1 an ordinary ceiling lamp
 constexpr float narrowest_fog = 0.01F;
 constexpr float noise_period = 10;  ///< seconds; keeps the shader's numbers small
 
 constexpr float bloom_strength = 1.1F;
 constexpr float blur_strength = 0.85F;
-constexpr float chromatic_strength = 0.009F;
+constexpr float chromatic_strength = 0.005F;
 constexpr float filter_contrast = 0.2F;
 constexpr float filter_saturation = 0.8F;
 constexpr float lens_vignette = 0.4F;

@@ -12,9 +12,9 @@ namespace {
 using Log = std::array<char, 1024>;
 
 void attach(GLuint program, GLenum stage, std::string_view file, Program::Defines defines) {
-    std::string source = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
+    std::string source = "#version 300 es\n";
     for (const auto& [name, value] : defines) source += fmt::format("#define {} {}\n", name, value);
-    source += fmt::format("#line 1\n{}", shader_source(file));
+    source += fmt::format("{}#line 1\n{}", shader_source("common.glsl"), shader_source(file));
 
     const GLuint shader = glCreateShader(stage);
     const char* text = source.c_str();

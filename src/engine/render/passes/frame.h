@@ -35,6 +35,7 @@ struct View {
     glm::mat3 axes;  ///< right, up, forward
     glm::mat4 projection;
     glm::mat4 view_projection;
+    glm::ivec2 size;  ///< of the 3D picture
     glm::vec3 fog_color;
     glm::vec2 fog;  ///< amount = distance * x + y
     float exposure = 1;

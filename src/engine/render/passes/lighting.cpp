@@ -7,7 +7,10 @@ namespace {
 
 constexpr float falloff = 0.05F;  ///< as in surface.frag
 constexpr float cone_softness = 0.75F;
-constexpr float negligible = 0.002F;
+constexpr float bounce = 0.085F;  ///< likewise
+constexpr float wide_cone = 100;  ///< degrees; a wider one throws light back through every doorway
+constexpr float weight_through_portal = 0.15F;
+constexpr float negligible = 0.0005F;
 constexpr float share_facing_lamp = 0.5F;
 
 bool enters(const glm::mat4& opening, const Bounds& bounds) {
@@ -16,6 +19,16 @@ bool enters(const glm::mat4& opening, const Bounds& bounds) {
         if (glm::dot(opening[i], glm::vec4(bounds.center(), 1)) + reach < 0) return false;
     }
     return true;
+}
+
+/// At most how much of the lamp's cone falls on `bounds`, from 0 to 1.
+float cone_on(const Lamp& lamp, const Bounds& bounds) {
+    const glm::vec3 offset = bounds.center() - lamp.position;
+    const float radius = glm::length(bounds.size()) / 2;
+    if (lamp.angle <= 0 || glm::length(offset) <= radius) return 1;
+    const float off_axis = radians(angle_between(offset, lamp.direction)) - std::asin(radius / glm::length(offset));
+    const glm::vec4 cone = lamp.cone();
+    return clamp01(std::cos(std::max(off_axis, 0.0F)) * glm::length(glm::vec3(cone)) + cone.w);
 }
 
 /// The light at the point of `bounds` that is nearest to the lamp.
@@ -47,10 +60,13 @@ Lighting::Lighting(std::vector<Lamp> lamps, std::vector<glm::vec3> ambient, cons
     for (Lamp& lamp : lamps) {
         const Bounds sphere{lamp.position - lamp.range, lamp.position + lamp.range};
         if (!ClipRect::whole().may_show(sphere, view.view_projection)) continue;
-        const auto beams = rooms.shine(lamp.position, lamp.range);
+        auto beams = rooms.shine(lamp.position, lamp.range);
+        if (lamp.angle < wide_cone)
+            std::erase_if(beams, [&](const auto& beam) { return cone_on(lamp, beam.window) == 0; });
         if (std::ranges::all_of(beams, [&](const auto& beam) { return shown[beam.room].empty(); })) continue;
 
         lamp.room = beams.front().room;
+        if (shown[lamp.room].empty()) lamp.haze = 0;
         matters_[lamp.room] = true;
         lamps_.push_back(lamp);
         for (const auto& beam : beams) by_room_[beam.room].push_back({&lamps_.back(), beam.opening, beam.strength});
@@ -66,7 +82,9 @@ std::vector<Lighting::Reach> Lighting::strongest(const Bounds& bounds, std::span
             const bool direct = reach.lamp->room == room;
             const bool stands_with_lamp = std::ranges::find(rooms, reach.lamp->room) != rooms.end();
             if (!direct && (stands_with_lamp || room != rooms.front())) continue;
-            const float weight = glm::length(light_on(reach, bounds));
+            // A lamp that is left out leaves a seam, which shows least for one that only comes through a portal.
+            const float weight = glm::length(light_on(reach, bounds)) * (bounce + cone_on(*reach.lamp, bounds)) *
+                                 (direct ? 1 : weight_through_portal);
             if (weight > negligible) ranked.emplace_back(weight, &reach);
         }
     }

@@ -56,14 +56,16 @@ void PostPass::set_haze(const View& view, std::span<const Lamp> lamps, const Roo
     glow_.set("u_depth_scale", glm::vec2(2, -1 - projection[2][2]) / projection[3][2]);
 
     std::array<glm::vec4, haze_lamps> positions{}, colors{}, cones{}, room_min{}, room_max{};
-    for (std::size_t i = 0; i < std::min(lamps.size(), positions.size()); ++i) {
-        const Lamp& lamp = lamps[i];
+    int i = 0;
+    for (const Lamp& lamp : lamps) {
+        if (lamp.haze <= 0 || i == haze_lamps) continue;
         positions[i] = lamp.position_and_reach();
         colors[i] =
             glm::vec4(lamp.color * (lamp.haze * haze_density * view.exposure * (1 - view.fog_at(lamp.position))), 0);
         cones[i] = lamp.cone();
         room_min[i] = glm::vec4(rooms.bounds(lamp.room).min, 0);
         room_max[i] = glm::vec4(rooms.bounds(lamp.room).max, 0);
+        ++i;
     }
     glow_.set("u_light_position", positions);
     glow_.set("u_light_color", colors);

@@ -12,46 +12,60 @@
 namespace engine::render {
 namespace {
 
-constexpr int most_lights = 8;
-constexpr int exact_counts_up_to = 4;      ///< above this, all counts share the largest shader
+constexpr int constants_per_light = 3;
+constexpr int other_constants = 5;
+constexpr int vertex_outputs = 5;  ///< before those for lights and constants
+constexpr int lights_on_fine_meshes = 3;
+constexpr float fine_pixels_per_triangle = 250;  ///< of the rectangle around the mesh
+constexpr std::uint32_t fewest_fine_triangles = 100;
 constexpr float foreground_depth = 0.05F;  ///< the slice of the depth range that the world all but never enters
 constexpr float cutout_alpha = 0.5F;
 constexpr float unlit_brightness = 2.5F;  ///< white comes out of the tone curve nearly white
 constexpr float dark_fixture = 0.015F;
 
-void set_view(gl::Program& program, const View& view) {
-    program.set("u_view_projection", view.view_projection);
-    program.set("u_eye", view.eye);
-    program.set("u_eye_light", glm::vec2(view.eye_light.x, 1 / (view.eye_light.y * view.eye_light.y)));
-    program.set("u_fog", view.fog);
-    program.set("u_exposure", view.exposure);
-}
-
-void set_lights(gl::Program& program, std::span<const Lighting::Reach> lights, int slots, bool receives_shadows) {
-    std::array<glm::vec4, most_lights> positions{};
-    std::array<glm::vec4, most_lights> colors{};
-    std::array<glm::vec4, most_lights> cones{};
-    std::array<glm::mat4, most_lights> openings{};
-    std::array<glm::mat4, most_lights> shadows{};
-    shadows.fill(glm::mat4(0));  // puts every point outside the map
-    for (std::size_t i = 0; i < lights.size(); ++i) {
-        const Lamp& lamp = *lights[i].lamp;
-        positions[i] = lamp.position_and_reach();
-        colors[i] = glm::vec4(lamp.color * lights[i].strength, std::max(lamp.shadow_layer, 0));
-        cones[i] = lamp.cone();
-        openings[i] = lights[i].opening;
-        if (receives_shadows && lamp.shadow_layer >= 0) shadows[i] = lamp.shadow_transform;
-    }
-    program.set("u_light_position", std::span(positions).first(slots));
-    program.set("u_light_color", std::span(colors).first(slots));
-    program.set("u_light_cone", std::span(cones).first(slots));
-    program.set("u_light_opening", std::span(openings).first(slots));
-    program.set("u_light_shadow", std::span(shadows).first(slots));
-}
-
 /// Strength and tightness of the highlight.
 glm::vec2 highlight_of(float gloss) {
     return {gloss * gloss * 1.6F, glm::mix(2.0F, 70.0F, gloss * gloss)};
+}
+
+void set_light_matrices(gl::Program& program, std::span<const Lighting::Reach> lights, int slots, const Draw& draw) {
+    std::vector<glm::mat4> openings(slots);
+    std::vector<glm::mat4> shadows(slots, glm::mat4(0));  // zero puts every point outside the map
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+        openings[i] = lights[i].opening;
+        if (!draw.foreground && lights[i].lamp->shadow_layer >= 0) shadows[i] = lights[i].lamp->shadow_transform;
+    }
+    program.set("u_light_opening", openings);
+    program.set("u_light_shadow", shadows);
+}
+
+/// In the order in which surface.frag names them.
+std::vector<glm::vec4> constants_for(const Draw& draw, std::span<const Lighting::Reach> lights, int slots,
+                                     const View& view, glm::vec3 ambient) {
+    std::vector<glm::vec4> constants;
+    for (const auto& [lamp, opening, strength] : lights) {
+        constants.push_back(lamp->position_and_reach() - glm::vec4(view.eye, 0));
+        constants.emplace_back(lamp->color * strength, std::max(lamp->shadow_layer, 0));
+        constants.push_back(lamp->cone());
+    }
+    constants.resize(slots * constants_per_light);
+
+    const Material& material = *draw.material;
+    if (material.unlit) ambient = glm::vec3(glm::mix(dark_fixture, unlit_brightness, draw.glow));
+    constants.emplace_back(ambient, view.exposure);
+    constants.emplace_back(material.emission * draw.glow + draw.emission, draw.highlighted ? 1 : 0);
+    constants.emplace_back(highlight_of(material.gloss), view.eye_light.x, 1 / (view.eye_light.y * view.eye_light.y));
+    constants.emplace_back(material.blend == Blend::additive ? glm::vec3(0) : view.fog_color, 0);
+    constants.emplace_back(view.fog, 0, 0);
+    return constants;
+}
+
+bool is_fine(const Draw& draw, const View& view) {
+    const std::uint32_t triangles = draw.indices.count / 3;
+    if (triangles < fewest_fine_triangles) return false;
+    const ClipRect rect = ClipRect::around(draw.bounds, view.view_projection);
+    const glm::vec2 pixels = (rect.max - rect.min) / 2.0F * glm::vec2(view.size);
+    return pixels.x * pixels.y < triangles * fine_pixels_per_triangle;
 }
 
 bool on_show(const Draw& draw, std::span<const ClipRect> shown, const View& view) {
@@ -78,12 +92,14 @@ void SurfacePass::warm_up() {
     for (const Queue queue : {Queue::Solid, Queue::Holed, Queue::Blended}) {
         for (int lights = 0; lights <= quality_.lights; ++lights) {
             material.unlit = lights == 0;
-            gl::Program& chosen = program(shader_for(draw, queue, lights));
-            chosen.use();
-            chosen.set("u_view_projection", glm::mat4(1));
             set_state(draw, queue);
-            set_material(chosen, draw);
-            triangle.draw(draw.indices);
+            for (const bool fine : {false, true}) {
+                gl::Program& chosen = program(shader_for(draw, queue, lights, fine));
+                chosen.use();
+                chosen.set("u_view_projection", glm::mat4(1));
+                set_material(chosen, draw);
+                triangle.draw(draw.indices);
+            }
         }
     }
 }
@@ -108,20 +124,20 @@ void SurfacePass::draw(const Draws& draws, std::span<const ClipRect> shown, cons
 
     for (auto& [shader, program] : programs_) {
         program.use();
-        set_view(program, view);
+        program.set("u_view_projection", view.view_projection);
+        program.set("u_eye", view.eye);
     }
     for (const auto& [order, draw] : queued) {
-        const Material& material = *draw->material;
-        const auto lights = lighting.strongest(draw->bounds, draw->rooms, material.unlit ? 0 : quality_.lights);
-        const Shader shader = shader_for(*draw, order.first, lights.size());
+        auto lights = lighting.strongest(draw->bounds, draw->rooms, quality_.lights);
+        const Shader shader = shader_for(*draw, order.first, lights.size(), is_fine(*draw, view));
+        lights.resize(std::min<std::size_t>(lights.size(), shader.lights));
         gl::Program& chosen = program(shader);
         chosen.use();
         set_state(*draw, order.first);
         set_material(chosen, *draw);
-        set_lights(chosen, lights, shader.lights, !draw->foreground);
-        chosen.set("u_ambient", material.unlit ? glm::vec3(glm::mix(dark_fixture, unlit_brightness, draw->glow))
-                                               : lighting.ambient(draw->rooms.front()));
-        chosen.set("u_fog_color", material.blend == Blend::additive ? glm::vec3(0) : view.fog_color);
+        set_light_matrices(chosen, lights, shader.lights, *draw);
+        chosen.set("u_constants",
+                   constants_for(*draw, lights, shader.lights, view, lighting.ambient(draw->rooms.front())));
         draw->geometry->draw(draw->indices);
         statistics.count(draw->indices.count);
     }
@@ -146,18 +162,26 @@ void SurfacePass::set_state(const Draw& draw, Queue queue) {
     glFrontFace(glm::determinant(glm::mat3(draw.model)) < 0 ? GL_CCW : GL_CW);
 }
 
-SurfacePass::Shader SurfacePass::shader_for(const Draw& draw, Queue queue, std::size_t lights) const {
+SurfacePass::Shader SurfacePass::shader_for(const Draw& draw, Queue queue, std::size_t lights, bool fine) const {
     const bool holes = queue == Queue::Holed || draw.dissolve > 0;
-    if (draw.material->unlit) return {0, holes};
-    // Few pixels are cut or blended, so those do without a shader for each count.
-    const bool shares = holes || queue == Queue::Blended || lights > exact_counts_up_to;
-    return {shares ? quality_.lights : std::max(static_cast<int>(lights), 1), holes};
+    if (draw.material->unlit) return {0, holes, false};
+    if (holes) return {quality_.lights, true, false};  // too few pixels to deserve a shader for each count
+    fine = fine && queue != Queue::Blended;
+    return {std::clamp<int>(lights, 1, fine ? lights_on_fine_meshes : quality_.lights), false, fine};
 }
 
 gl::Program& SurfacePass::program(Shader shader) {
     if (const auto found = programs_.find(shader); found != programs_.end()) return found->second;
+    GLint most_outputs = 0;
+    glGetIntegerv(GL_MAX_VARYING_VECTORS, &most_outputs);
+    const int shadows = std::min(quality_.shadows, shader.lights);
+    const int constants = shader.lights * constants_per_light + other_constants;
+    const int carried =
+        shader.fine ? 1 : std::clamp(most_outputs - vertex_outputs - shader.lights - shadows, 1, constants);
     const gl::Program::Defines defines{{"LIGHTS", shader.lights},
-                                       {"SHADOWS", quality_.shadows},
+                                       {"SHADOWS", shadows},
+                                       {"CONSTANTS", constants},
+                                       {"CARRIED", carried},
                                        {"SOFT_SHADOWS", quality_.soft_shadows},
                                        {"RELIEF", quality_.relief},
                                        {"HOLES", shader.holes}};
@@ -173,9 +197,6 @@ void SurfacePass::set_material(gl::Program& program, const Draw& draw) {
     program.set("u_model", draw.model);
     program.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
     program.set("u_color", rgba(material.color) * draw.color);
-    program.set("u_emission", material.emission * draw.glow + draw.emission);
-    program.set("u_gloss", highlight_of(material.gloss));
-    program.set("u_highlight", draw.highlighted ? 1.0F : 0.0F);
     program.set("u_holes", glm::vec2(material.blend == Blend::cutout ? cutout_alpha : 0, draw.dissolve));
 }
 

@@ -33,12 +33,13 @@ private:
     struct Shader {
         int lights;
         bool holes;
+        bool fine;  ///< for small triangles, whose vertices cost more than their pixels
         auto operator<=>(const Shader&) const = default;
     };
 
     static Queue queue_of(const Draw& draw);
     static void set_state(const Draw& draw, Queue queue);
-    Shader shader_for(const Draw& draw, Queue queue, std::size_t lights) const;
+    Shader shader_for(const Draw& draw, Queue queue, std::size_t lights, bool fine) const;
     gl::Program& program(Shader shader);
     void set_material(gl::Program& program, const Draw& draw);
 

@@ -62,7 +62,8 @@ void main() {
     float depth = length(ray) / (texture(u_depth, v_uv).r * u_depth_scale.x + u_depth_scale.y);
     ray = normalize(ray) + 0.000001;
     float jitter = 0.125 + fract(floor(gl_FragCoord.x) * 0.5 + floor(gl_FragCoord.y) * 0.25);
-    for (int i = 0; i < LIGHTS; ++i) glow += u_light_color[i].rgb * haze(i, ray, depth, jitter);
+#define ADD_HAZE(i) glow += u_light_color[i].rgb * haze(i, ray, depth, jitter);
+    EACH_LIGHT(ADD_HAZE)
 
     o_color = vec4(sqrt(glow), 1.0);
 }

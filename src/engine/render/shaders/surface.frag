@@ -6,7 +6,7 @@
 //   HOLES        cut-out and dissolve, which cost the early depth test
 // Pictures are stored with a gamma of 2, which a multiplication undoes.
 
-in vec3 v_position;
+in vec3 v_position;  // from the eye
 in vec2 v_uv;
 in vec4 v_color;
 in vec3 v_normal;
@@ -17,37 +17,49 @@ uniform sampler2D u_normal_map;
 uniform highp sampler2DArrayShadow u_shadow_maps;
 
 uniform vec3 u_eye;
-uniform vec3 u_ambient;
-uniform vec2 u_eye_light;  // strength, 1 / reach²
-uniform vec3 u_emission;
-uniform vec2 u_gloss;  // strength, tightness
-uniform float u_highlight;
 uniform vec2 u_holes;  // alpha below which to cut, amount dissolved
-uniform vec3 u_fog_color;
-uniform vec2 u_fog;  // amount = distance * x + y
-uniform float u_exposure;
+
+// A software rasteriser reads a flat input several times faster than a uniform, so for large triangles the first
+// CARRIED of these come by way of the vertices.
+uniform vec4 u_constants[CONSTANTS];
+flat in vec4 v_constants[CARRIED];
+
+vec4 constant(int i) {
+    return i < CARRIED ? v_constants[min(i, CARRIED - 1)] : u_constants[i];
+}
+
+#define light_position(i) constant(3 * (i))   // from the eye; w: 1 / range²
+#define light_color(i) constant(3 * (i) + 1)  // w: layer of the shadow map
+#define light_cone(i) constant(3 * (i) + 2)   // amount = dot(xyz, direction to the light) + w
+#define ambient constant(3 * LIGHTS).rgb
+#define exposure constant(3 * LIGHTS).w
+#define emission constant(3 * LIGHTS + 1).rgb
+#define highlight constant(3 * LIGHTS + 1).w
+#define gloss constant(3 * LIGHTS + 2).xy      // strength, tightness
+#define eye_light constant(3 * LIGHTS + 2).zw  // strength, 1 / reach²
+#define fog_color constant(3 * LIGHTS + 3).rgb
+#define fog constant(3 * LIGHTS + 4).xy  // amount = distance * x + y
 
 out vec4 o_color;
 
 #if LIGHTS
-uniform vec4 u_light_position[LIGHTS];  // w: 1 / range²
-uniform vec4 u_light_color[LIGHTS];     // w: layer of the shadow map
-uniform vec4 u_light_cone[LIGHTS];      // amount = dot(xyz, direction to the light) + w
-uniform mat4 u_light_opening[LIGHTS];   // the four planes around the portal that the light came through
-uniform mat4 u_light_shadow[LIGHTS];
+in vec4 v_opening[LIGHTS];
 
 const float falloff = 0.05;
 const float bounce = 0.085;  // stands in for the light that the room throws back
-const float shadow_offset = 0.13;
+const float bounce_spread = 0.33;  // it reaches all round a wide cone, but not far beyond a narrow one
 const float shadow_depth = 0.9;
 const vec3 highlight_color = vec3(0.075, 0.066, 0.045);
 
-float shadow(int i, vec3 position) {
-    vec4 clip = u_light_shadow[i] * vec4(position, 1.0);
+#if SHADOWS
+in vec4 v_shadow[SHADOWS];
+
+float shadow(int i) {
+    vec4 clip = v_shadow[i];
     vec3 point = clip.xyz / max(clip.w, 0.001);
     float inside = clamp((1.0 - max(abs(point.x), abs(point.y))) * 4.0, 0.0, 1.0) * step(0.001, clip.w);
     point = point * 0.5 + 0.5;
-    vec4 at = vec4(point.xy, u_light_color[i].w, point.z);
+    vec4 at = vec4(point.xy, light_color(i).w, point.z);
 #if SOFT_SHADOWS
     const vec4 a = vec4(0.0017, 0.0007, 0.0, 0.0);
     const vec4 b = vec4(-0.0007, 0.0017, 0.0, 0.0);
@@ -58,6 +70,7 @@ float shadow(int i, vec3 position) {
 #endif
     return 1.0 - (1.0 - lit) * inside * shadow_depth;
 }
+#endif
 
 vec3 surface_normal() {
 #if RELIEF
@@ -69,6 +82,29 @@ vec3 surface_normal() {
 #endif
 }
 
+void add_light(int i, vec3 normal, vec3 mirrored, inout vec3 diffuse, inout vec3 specular) {
+    vec3 to_light = light_position(i).xyz - v_position;
+    float squared = dot(to_light, to_light) + 0.0001;
+    to_light *= inversesqrt(squared);
+    float reach = max(1.0 - squared * light_position(i).w, 0.0);
+    vec4 edges = v_opening[i];
+    float opening = clamp(min(min(edges.x, edges.y), min(edges.z, edges.w)), 0.0, 1.0);
+    vec3 light = light_color(i).rgb * (reach * reach * opening / (1.0 + squared * falloff));
+
+    float incidence = dot(normal, to_light);
+    float aim = dot(light_cone(i).xyz, to_light) + light_cone(i).w;
+    float cone = clamp(aim, 0.0, 1.0);
+    float direct = max(incidence, 0.0) * cone * cone;
+#if SHADOWS
+    if (i < SHADOWS) direct *= shadow(min(i, SHADOWS - 1));
+#endif
+    diffuse += light * (direct + bounce * clamp(min(incidence, aim * bounce_spread) + 1.0, 0.0, 1.0));
+#if RELIEF
+    float spread = 1.0 + (1.0 - dot(mirrored, to_light)) * gloss.y;
+    specular += light * (direct / (spread * spread));
+#endif
+}
+
 vec3 shade(vec3 albedo, vec3 view, float distance) {
     vec3 normal = surface_normal();
     float facing = dot(normal, view);
@@ -76,32 +112,16 @@ vec3 shade(vec3 albedo, vec3 view, float distance) {
     facing = clamp(facing, 0.0, 1.0);
 
     // Ambient light favours what is near and faces the eye, which keeps shapes readable in the dark.
-    float nearness = 1.0 / (1.0 + distance * distance * u_eye_light.y);
-    vec3 diffuse = u_ambient * (0.55 + 0.15 * normal.y + u_eye_light.x * nearness * (0.25 + 0.75 * facing));
-    diffuse += highlight_color * (u_highlight * nearness * (2.0 - 1.4 * facing));
+    float nearness = 1.0 / (1.0 + distance * distance * eye_light.y);
+    vec3 diffuse = ambient * (0.55 + 0.15 * normal.y + eye_light.x * nearness * (0.25 + 0.75 * facing));
+    diffuse += highlight_color * (highlight * nearness * (2.0 - 1.4 * facing));
     vec3 specular = vec3(0.0);
 
-    for (int i = 0; i < LIGHTS; ++i) {
-        vec3 to_light = u_light_position[i].xyz - v_position;
-        float squared = dot(to_light, to_light) + 0.0001;
-        to_light *= inversesqrt(squared);
-        float reach = max(1.0 - squared * u_light_position[i].w, 0.0);
-        vec4 edges = vec4(v_position, 1.0) * u_light_opening[i];
-        float opening = clamp(min(min(edges.x, edges.y), min(edges.z, edges.w)), 0.0, 1.0);
-        vec3 light = u_light_color[i].rgb * (reach * reach * opening / (1.0 + squared * falloff));
+#define ADD_LIGHT(i) add_light(i, normal, mirrored, diffuse, specular);
+    EACH_LIGHT(ADD_LIGHT)
 
-        float incidence = dot(normal, to_light);
-        float cone = clamp(dot(u_light_cone[i].xyz, to_light) + u_light_cone[i].w, 0.0, 1.0);
-        float direct = max(incidence, 0.0) * cone * cone;
-        if (i < SHADOWS) direct *= shadow(i, v_position + v_normal * shadow_offset);
-        diffuse += light * (direct + bounce * clamp(incidence + 1.0, 0.0, 1.0));
-#if RELIEF
-        float spread = 1.0 + (1.0 - dot(mirrored, to_light)) * u_gloss.y;
-        specular += light * (direct / (spread * spread));
-#endif
-    }
     // Dirt is dark and dull, so the albedo serves as a gloss map.
-    return albedo * diffuse + specular * (u_gloss.x * min(0.25 + albedo.g * 2.5, 1.0));
+    return albedo * diffuse + specular * (gloss.x * min(0.25 + albedo.g * 2.5, 1.0));
 }
 #endif
 
@@ -110,7 +130,8 @@ const vec3 ember = vec3(3.0, 0.7, 0.15);
 
 // Cuts the holes, and returns the glow of a dissolving edge.
 vec3 cut_holes(float alpha) {
-    vec3 waves = abs(fract(v_position * 1.3 + abs(fract(v_position.yzx * 2.1) - 0.5)) - 0.5);
+    vec3 point = v_position + u_eye;
+    vec3 waves = abs(fract(point * 1.3 + abs(fract(point.yzx * 2.1) - 0.5)) - 0.5);
     float left = (waves.x + waves.y + waves.z) * 0.6 + 0.1 - u_holes.y;
     if (alpha < u_holes.x || left < 0.0) discard;
     return ember * max(1.0 - left * 12.0, 0.0);
@@ -120,21 +141,21 @@ vec3 cut_holes(float alpha) {
 void main() {
     vec4 base = texture(u_albedo, v_uv);
     base = vec4(base.rgb * base.rgb, base.a) * v_color;
-    vec3 view = u_eye - v_position;
+    vec3 view = -v_position;
     float squared = dot(view, view);
     float inverse = inversesqrt(squared);
     float distance = squared * inverse;
 
 #if LIGHTS
-    vec3 color = shade(base.rgb, view * inverse, distance) + u_emission;
+    vec3 color = shade(base.rgb, view * inverse, distance) + emission;
 #else
-    vec3 color = base.rgb * u_ambient + u_emission;
+    vec3 color = base.rgb * ambient + emission;
 #endif
 #if HOLES
     color += cut_holes(base.a);
 #endif
 
-    color = max(color * u_exposure, 0.000001);
+    color = max(color * exposure, 0.000001);
     color *= inversesqrt(color * (color * 0.8 + 0.7));  // tone curve and gamma in one
-    o_color = vec4(mix(color, u_fog_color, clamp(distance * u_fog.x + u_fog.y, 0.0, 1.0)), base.a);
+    o_color = vec4(mix(color, fog_color, clamp(distance * fog.x + fog.y, 0.0, 1.0)), base.a);
 }

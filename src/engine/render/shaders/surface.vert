@@ -8,19 +8,41 @@ uniform mat4 u_view_projection;
 uniform mat4 u_model;
 uniform mat3 u_normal_matrix;
 uniform vec4 u_color;
+uniform vec3 u_eye;
+uniform vec4 u_constants[CONSTANTS];
 
-out vec3 v_position;
+flat out vec4 v_constants[CARRIED];
+out vec3 v_position;  // from the eye
 out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_normal;
 out vec4 v_tangent;
 
+#if LIGHTS
+uniform mat4 u_light_opening[LIGHTS];  // the four planes around the portal that the light came through
+out vec4 v_opening[LIGHTS];
+#endif
+#if SHADOWS
+uniform mat4 u_light_shadow[SHADOWS];
+out vec4 v_shadow[SHADOWS];
+const float shadow_offset = 0.13;
+#endif
+
 void main() {
     vec4 position = u_model * vec4(a_position, 1.0);
-    v_position = position.xyz;
+    v_position = position.xyz - u_eye;
     v_uv = a_uv;
     v_color = a_color * u_color;
     v_normal = normalize(u_normal_matrix * a_normal);
     v_tangent = vec4(normalize(mat3(u_model) * a_tangent.xyz), a_tangent.w);
     gl_Position = u_view_projection * position;
+
+    for (int i = 0; i < CARRIED; ++i) v_constants[i] = u_constants[i];
+#if LIGHTS
+    for (int i = 0; i < LIGHTS; ++i) v_opening[i] = position * u_light_opening[i];
+#endif
+#if SHADOWS
+    position.xyz += v_normal * shadow_offset;
+    for (int i = 0; i < SHADOWS; ++i) v_shadow[i] = u_light_shadow[i] * position;
+#endif
 }

@@ -160,7 +160,7 @@ std::vector<ClipRect> RoomGraph::look(glm::vec3 eye, const glm::mat4& view_proje
 
 std::vector<RoomGraph::Beam> RoomGraph::shine(glm::vec3 lamp, float range) const {
     const glm::vec4 everywhere(0, 0, 0, 1);
-    std::vector<Beam> beams{{room_at(lamp), {everywhere, everywhere, everywhere, everywhere}, 1}};
+    std::vector<Beam> beams{{room_at(lamp), {everywhere, everywhere, everywhere, everywhere}, 1, {lamp, lamp}}};
     spill(lamp, range, {beams.front().room}, beams);
     return beams;
 }
@@ -176,7 +176,7 @@ void RoomGraph::spill(glm::vec3 lamp, float range, const Passage& passage, std::
                                   : seen_through(lamp, passage.window, passage.axis, portal.bounds, portal.axis);
         if (area_across(window.size(), portal.axis) < grazing || window.distance_to(lamp) > range) continue;
         const int next = portal.beyond(passage.room);
-        beams.push_back({next, planes_around(lamp, window, portal.axis), strength});
+        beams.push_back({next, planes_around(lamp, window, portal.axis), strength, window});
         spill(lamp, range, {next, strength, passage.portals_passed + 1, window, portal.axis}, beams);
     }
 }

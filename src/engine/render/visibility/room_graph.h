@@ -22,6 +22,7 @@ public:
         int room;
         glm::mat4 opening;
         float strength;
+        Bounds window;  ///< the part of the last portal that it came through; the lamp itself in its own room
     };
 
     RoomGraph() : RoomGraph({}, {}) {}

@@ -1,0 +1,150 @@
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/studio.h"
+#include "engine/render/texture.h"
+#include "engine/scene/values.h"
+
+namespace {
+
+using namespace engine;
+using support::pixels_changed;
+using support::Studio;
+
+/// A grey wall at z = 6 that fills the picture, with a red card before it.
+const std::string wall = R"(
+- {name: Air, Atmosphere: {ambient: [0.1, 0.1, 0.1], fog_color: [0, 0, 1], fog_start: 50, fog_end: 60}}
+- {name: Eye, Camera: {}}
+- {name: Room, Room: {bounds: {min: -20, max: 20}}}
+- {name: Wall, at: [0, 0, 6], yaw: 180, Decal: {size: 30}}
+- {name: Card, at: [1, 0, 4], yaw: 180, Decal: {material: test/glow, color: [1, 0, 0]}}
+)";
+const Vec3 card_place(1, 0, 4);
+
+MATCHER(IsRed, "") {
+    return arg.x > 200 && arg.y < 60;
+}
+
+TEST(Drawing, ABatchedMeshStillMovesChangesAndDisappears) {
+    Studio studio(wall);
+    const std::vector<std::pair<const char*, std::function<void(Object&)>>> changes = {
+        {"moved",
+         [](Object& card) {
+             card.move_by({-2, 0, 0});
+         }},
+        {"switched off", [](Object& card) { card.set_active(false); }},
+        {"destroyed", [](Object& card) { card.destroy_now(); }},
+        {"recoloured",
+         [](Object& card) {
+             card.get<Decal>()->color = {0, 1, 0};
+         }},
+        {"dissolved", [](Object& card) { card.get<Decal>()->dissolve = 1; }},
+    };
+    for (const auto& [what, change] : changes) {
+        studio.load(wall);
+        ASSERT_THAT(studio.color_at(card_place), IsRed());
+        change(studio.object("/Card"));
+        EXPECT_THAT(studio.color_at(card_place), testing::Not(IsRed())) << what;
+    }
+}
+
+TEST(Drawing, StillMeshesOfOneMaterialShareADrawCall) {
+    Studio studio(wall);
+    const int before = studio.window().draw_now().draw_calls;
+    std::string crowded = wall;
+    for (int i = 0; i < 50; ++i) crowded += fmt::format("- {{name: C{}, at: [0, 0, 5], Decal: {{}}}}\n", i);
+    studio.load(crowded);
+    EXPECT_LE(studio.window().draw_now().draw_calls, before + 1);
+}
+
+TEST(Drawing, DissolvingEatsAMeshBitByBit) {
+    Studio studio(wall);
+    Decal& card = studio.get<Decal>("/Card");
+    const auto pixels_left = [&](float dissolve) {
+        card.dissolve = 1;
+        const Image without = studio.picture();
+        card.dissolve = dissolve;
+        return pixels_changed(without, studio.picture());
+    };
+    EXPECT_LT(pixels_left(0.55F), pixels_left(0) * 0.8);
+    EXPECT_GT(pixels_left(0.55F), pixels_left(0) * 0.2);
+}
+
+TEST(Drawing, HandsStayBeforeWallsAndUsableThingsStandOut) {
+    Studio studio(wall);
+    const auto layer = [&](const char* name) { return read_layer(Node::of_text(name), studio.assets()); };
+    Object& card = studio.object("/Card");
+    card.set_position({0, 0, 8});
+    EXPECT_THAT(studio.color_at({0, 0, 8}), testing::Not(IsRed()));
+    card.layer = layer("Hands");
+    EXPECT_THAT(studio.color_at({0, 0, 8}), IsRed());
+
+    const float plain = studio.level_at({3, 0, 6});
+    studio.object("/Wall").layer = layer("Usable");
+    EXPECT_THAT(studio.level_at({3, 0, 6}) - plain, testing::AllOf(testing::Gt(4), testing::Lt(30)));
+}
+
+TEST(Drawing, FogThickensBetweenItsStartAndItsEnd) {
+    Studio studio(wall);
+    const float clear = studio.color_at({0, 0, 6}).z;
+    atmosphere().fog_start = 2;
+    atmosphere().fog_end = 10;
+    EXPECT_NEAR(studio.color_at({0, 0, 6}).z, (clear + 255) / 2, 4);
+    atmosphere().fog_end = atmosphere().fog_start;
+    EXPECT_NEAR(studio.color_at({0, 0, 6}).z, 255, 4);
+}
+
+TEST(Drawing, ParticlesFlaresAndLinesShowUnlessAWallHidesThem) {
+    Studio studio(wall);
+    for (const char* effect : {"ParticleSystem: {burst: 5, additive: true, speed: 0, size: 1}", "Flare: {}",
+                               "LineRenderer: {points: [[-1, 1, 3], [1, 1, 3]], width: 0.2}"}) {
+        studio.load(wall + fmt::format("- {{name: Effect, at: [0, 0, 3], {}}}", effect));
+        const auto pixels_with_wall_at = [&](float depth) {
+            studio.object("/Wall").set_position({0, 0, depth});
+            studio.object("/Effect").set_active(false);
+            const Image without = studio.picture();
+            studio.object("/Effect").set_active(true);
+            return pixels_changed(without, studio.picture());
+        };
+        EXPECT_GT(pixels_with_wall_at(6), 100) << effect;
+        EXPECT_EQ(pixels_with_wall_at(1), 0) << effect;
+    }
+}
+
+TEST(Particles, LiveOutTheirTimeAfterTheSystemStops) {
+    support::Stage stage("- {name: Steam, ParticleSystem: {rate: 10, lifetime: 2, autoplay: false}}");
+    auto& steam = stage.get<ParticleSystem>("/Steam");
+    stage.run_for(1);
+    EXPECT_THAT(steam.particles(), testing::IsEmpty());
+
+    steam.play();
+    stage.run_for(5.05F);
+    EXPECT_EQ(steam.particles().size(), 20);
+    steam.stop();
+    stage.run_for(1);
+    EXPECT_EQ(steam.particles().size(), 10);
+    stage.run_for(1);
+    EXPECT_THAT(steam.particles(), testing::IsEmpty());
+}
+
+TEST(Camera, ARayThroughAPointsPixelMeetsThatPoint) {
+    support::Stage stage("- {name: Eye, at: [1, 2, 3], yaw: 90, Camera: {}}");
+    const Camera& camera = *Camera::main();
+    const Vec3 right_and_above(11, 4, 0);
+    const Vec3 seen = camera.world_to_viewport(right_and_above);
+    EXPECT_GT(seen.x, 0.5F);
+    EXPECT_NEAR(seen.y, 0.5F + 0.1F / std::tan(radians(30.0F)), 1e-4);
+    EXPECT_LT(camera.world_to_viewport({-5, 2, 3}).z, 0);
+
+    const auto [origin, direction] = camera.screen_point_to_ray(camera.world_to_screen(right_and_above));
+    EXPECT_LT(distance(direction, normalized(right_and_above - origin)), 1e-4);
+}
+
+TEST(Texture, ADamagedFileIsReportedByName) {
+    support::Stage stage;
+    stage.assets().add_file("textures/torn.png", "not a picture");
+    EXPECT_THAT([&] { stage.assets().load<Texture>("torn"); },
+                testing::ThrowsMessage<LoadError>(testing::HasSubstr("textures/torn.png")));
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/studio.h"
+#include "engine/window/device.h"
+#include "support/free_camera.h"
+
+namespace {
+
+using namespace engine;
+using support::look_from;
+using support::Studio;
+
+constexpr float dark = 4;
+constexpr float lit = 40;
+
+/// Two rooms side by side with a doorway at x = 0, and a cellar. The only lamp is in the west room.
+const std::string house = R"(
+- {name: Air, Atmosphere: {ambient: [0, 0, 0], fog_color: [0, 0, 0]}}
+- {name: Lamp, at: [-3, 3, 0], Light: {intensity: 2, range: 25}}
+- name: West
+  Room: {bounds: {min: [-10, 0, -6], max: [0, 7, 6]}}
+  children: [{name: Floor, at: [-5, 0, 0], angles: [-90, 0, 0], Decal: {size: [10, 12]}}]
+- name: East
+  Room: {bounds: {min: [0, 0, -6], max: [10, 7, 6]}}
+  children: [{name: Floor, at: [5, 0, 0], angles: [-90, 0, 0], Decal: {size: [10, 12]}}]
+- name: Cellar
+  Room: {bounds: {min: [-10, -7, -6], max: [0, 0, 6]}}
+  children: [{name: Floor, at: [-5, -7, 0], angles: [-90, 0, 0], Decal: {size: [10, 12]}}]
+- {name: Doorway, Portal: {bounds: {min: [0, 0, -1], max: [0, 4, 1]}}}
+- {name: Door, active: false, at: [0, 2, 0], yaw: 90, Decal: {size: [2, 4]}, Occluder: {}}
+- {name: Table, active: false, at: [-5, 1.5, 0], angles: [-90, 0, 0], Decal: {size: [1.5, 1.5]}}
+)";
+
+TEST(Lighting, PassesThroughAnOpenDoorwayButNotThroughWallsFloorsOrAShutDoor) {
+    Studio studio(house);
+    const Vec3 behind_doorway(2, 0, 0);
+    const Vec3 behind_wall(2, 0, 4);
+    for (const int quality : {0, 1, 2}) {
+        SCOPED_TRACE(quality);
+        device().quality = quality;
+        studio.object("/Door").set_active(false);
+        look_from({-5, -1, 0}, 0, 89);
+        EXPECT_LT(studio.level_at({-3, -7, 0}), dark);
+
+        look_from({9, 6, 0}, -90, 40);
+        EXPECT_GT(studio.level_at(behind_doorway), lit);
+        EXPECT_LT(studio.level_at(behind_wall), dark);
+
+        studio.object("/Door").set_active(true);
+        EXPECT_LT(studio.level_at(behind_doorway), dark);
+    }
+}
+
+TEST(Lighting, RoomsThatCannotBeSeenAreNotDrawn) {
+    Studio studio(house);
+    device().quality = 0;
+    const auto triangles_from = [&](Vec3 eye) {
+        look_from(eye, -90, 20);
+        return studio.window().draw_now().triangles;
+    };
+    const int alone = triangles_from({-0.8F, -4, 0});
+    EXPECT_EQ(triangles_from({9, 3, 0}), alone + 2) << "the floor beyond the doorway";
+    studio.object("/Doorway").set_active(false);
+    EXPECT_EQ(triangles_from({9, 3, 0}), alone);
+}
+
+TEST(Lighting, LampsFadeSwitchAimAndCastShadowsThatFollowTheCaster) {
+    Studio studio(house);
+    look_from({-6, 6, -5}, 0, 50);
+    Light& lamp = studio.get<Light>("/Lamp");
+    lamp.haze = 0;
+    const Vec3 spot(-7, 0, 0);
+    const float full = studio.level_at(spot);
+    EXPECT_GT(full, lit);
+
+    Object& table = studio.object("/Table");
+    table.set_active(true);
+    table.get<Decal>()->casts_shadow = true;
+    EXPECT_LT(studio.level_at(spot), full * 0.7F);
+    table.move_by({0, 0, 4});
+    EXPECT_NEAR(studio.level_at(spot), full, 3);
+
+    lamp.intensity = 0.3F;
+    EXPECT_THAT(studio.level_at(spot), testing::AllOf(testing::Gt(dark), testing::Lt(full * 0.6F)));
+    lamp.set_enabled(false);
+    EXPECT_LT(studio.level_at(spot), dark);
+
+    lamp.set_enabled(true);
+    lamp.intensity = 2;
+    lamp.kind = LightKind::spot;
+    lamp.angle = 40;
+    lamp.object().look_at(spot);
+    EXPECT_NEAR(studio.level_at(spot), full, 3);
+    EXPECT_LT(studio.level_at({-3, 0, 3}), full / 2);
+}
+
+TEST(Lighting, ANormalMapTurnsASurfaceTowardsOrAwayFromTheLamp) {
+    const support::TemporaryDirectory folder;
+    std::filesystem::create_directories(folder.path() / "textures");
+    Image{1, 1, {Pixel(128, 230, 200, 255)}}.save_png(folder.path() / "textures/tilted_up.png");
+    Studio studio(
+        "[{name: Eye, Camera: {}}, {name: Lamp, Light: {haze: 0}}, {name: Wall, at: [0, 0, 4], yaw: 180, Decal: {}}]");
+    studio.assets().add_folder(folder.path());
+    studio.assets().add_file("materials/tilted.yaml", "normal: tilted_up");
+    studio.get<Decal>("/Wall").material = studio.assets().load<Material>("tilted");
+
+    const auto level_with_lamp_at = [&](float height) {
+        studio.object("/Lamp").set_position({0, height, 2});
+        return studio.level_at({0, 0, 4});
+    };
+    EXPECT_GT(level_with_lamp_at(3), level_with_lamp_at(-3) * 1.5F);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#include "engine/render/camera.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/light.h"
+#include "playtest/tour.h"
+#include "support/free_camera.h"
+
+namespace {
+
+using namespace engine;
+
+struct Viewpoint {
+    const char* name;
+    Vec3 eye;
+    float yaw;
+};
+
+constexpr float downward_glance = 5;
+
+const Viewpoint viewpoints[] = {
+    {"ward", {-29, 9.65F, 8}, 110},
+    {"upper_corridor", {-30, 9.65F, 15}, 88},
+    {"office", {6, 9.65F, 10}, 125},
+    {"cells", {-60, 3.15F, 15}, 85},
+    {"ground_corridor", {-30, 3.15F, 16}, 92},
+    {"theatre", {-4, 3.15F, 39.5F}, -55},
+    {"stairs", {-28, 3.15F, 17}, 0},
+    {"yard", {-26, 3.15F, -16}, 60},
+    {"generator_room", {-8, -3.35F, 10}, 125},
+};
+
+void photograph(playtest::Visit& visit, const Viewpoint& view) {
+    support::look_from(view.eye, view.yaw, downward_glance);
+    visit.photograph(fmt::format("building_{}", view.name));
+}
+
+}  // namespace
+
+TOUR_STOP(building) {
+    visit.load("level/building");
+    visit.object("/Building/MainsLamps").set_active(true);
+    for (const Viewpoint& view : viewpoints) photograph(visit, view);
+}
+
+TOUR_STOP(night_vision) {
+    visit.load("level/building");
+    photograph(visit, {"morgue", {4, -3.35F, 20}, 50});
+
+    Object& eye = Camera::main()->object();
+    eye.get<ImageEffects>()->set_enabled(false);
+    eye.add<NightVision>().luminance = 0.848F;
+    atmosphere().ambient = {0.16F, 0.16F, 0.16F};
+    visit.photograph("building_morgue_night_vision");
+}
