@@ -1,8 +1,8 @@
 #include "engine/window/window.h"
 
 #include <SDL2/SDL_events.h>
-#include <gtest/gtest.h>
 
+#include "engine/render/studio.h"
 #include "engine/window/sdl_events.h"
 
 namespace {
@@ -17,6 +17,7 @@ TEST(Window, RefusesSizesThatNoWindowCanHave) {
 }
 
 TEST(Window, CountsTheMouseAndFingersFromTheBottomLeft) {
+    const support::Studio video_running("[]");
     const Vec2 size(800, 600);
     const SDL_Event click{
         .button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 10, .y = 100}};
