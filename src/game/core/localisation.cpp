@@ -10,7 +10,8 @@
 namespace game {
 
 DESCRIBE(Texts, FIELDS(texto, papel, usePlayerPrefData));
-DESCRIBE(TextoIdioma, FIELDS(textos, ExecuteInStart, ignoreEvents), CALLS(ActualizarTextos, Ejecutar));
+DESCRIBE(TextoIdioma, FIELDS(textos, texto, ExecuteInStart, ignoreEvents), SHORT_FORM(texto),
+         CALLS(ActualizarTextos, Ejecutar));
 DESCRIBE(IdiomaDesplegable, FIELDS(lista, papel));
 DESCRIBE(idioma, FIELDS(desplegable, Idioma), CALLS(SetLanguaje));
 DESCRIBE(DificultadLanguage, FIELDS(name, idioma));
@@ -39,6 +40,13 @@ void Texts::Escribir() const {
         papel[i]->size = defaultSize_[i] - defaultSize_[i] * shrink / 100;
         papel[i]->set_text(text);
     }
+}
+
+void TextoIdioma::created() {
+    if (texto.empty()) return;
+    Texts& entry = textos.emplace_back();
+    entry.texto = texto;
+    entry.papel = {object().get_in_children<Text>()};
 }
 
 void TextoIdioma::enabled() {

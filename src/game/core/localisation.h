@@ -26,6 +26,7 @@ private:
 class TextoIdioma : public Behaviour {
 public:
     List<Texts> textos;
+    LanguageTexts texto;  ///< short for one more entry, shown by the first text on or below this object
     bool ExecuteInStart = true;
     bool ignoreEvents = false;
 
@@ -33,6 +34,7 @@ public:
     void Ejecutar(int id) const { textos[id].Escribir(); }
 
 private:
+    void created() override;
     void enabled() override;
     void first_frame() override;
 };
