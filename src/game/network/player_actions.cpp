@@ -1,0 +1,173 @@
+// The senders, and the receivers that are done at once. Longer replays are in the two files beside this one.
+
+#include "game/network/player_actions.h"
+
+#include <charconv>
+
+#include "engine/net/net_view.h"
+#include "engine/net/session.h"
+#include "engine/render/material.h"
+#include "engine/scene/describe.h"
+#include "game/core/audio/sound_manager.h"
+#include "game/core/event_hub.h"
+#include "game/core/game_manager.h"
+#include "game/core/notice.h"
+#include "game/core/settings/save_load.h"
+#include "game/network/connection/connection.h"
+#include "game/network/peer_checks.h"
+#include "game/player/controller.h"
+
+namespace game {
+
+DESCRIBE(HandsObject, FIELDS(objeto, idObjeto, armas));
+
+DESCRIBE(AnimPun, FIELDS(Objetos, deadMat, normalMat),
+         CALLS(SetIntByAnimation, ChainSound, ServerSound, KeyCardSound, ButtonSound),
+         CALLS(FixWeaponActive, ActivarArmas, DesactivarArmas),
+         REMOTE_CALLS(Recargar, Disparar, ClonarObjetoLanzable, RecargarCamara, ChatMsm, StatusEnemy),
+         REMOTE_CALLS(AnimInt, GetCrouch, GetOnGround, Slide, SetPosCloneEdgePun, StopAjustarPosRot, Mte, Resucitar));
+
+void AnimPun::created() {
+    pv_ = get<NetView>();
+    anim_ = get<Animator>();
+    control_ = get<controlador>();
+    if (!animPun && control_->is_local()) animPun = this;
+}
+
+void AnimPun::enabled() {
+    eventos->UpdatePlayerProperties.listen(this, &AnimPun::PlayerPropertiesChange);
+}
+
+bool AnimPun::sends() const {
+    return mp->multijugador && pv_->is_mine();
+}
+
+bool AnimPun::is_copy() const {
+    return !control_->is_local();
+}
+
+template <class... Args>
+void AnimPun::tell_others(std::string_view call, const Args&... args) {
+    if (sends()) pv_->call(call, SendTarget::Others, args...);
+}
+
+void AnimPun::SetReload() {
+    tell_others("Recargar");
+}
+
+void AnimPun::SetShoot() {
+    tell_others("Disparar");
+}
+
+void AnimPun::LanzarObjecto(const ThrowReplicaParams& parametros) {
+    const auto& [item, position, rotation, force, torque, forward] = parametros;
+    tell_others("ClonarObjetoLanzable", item, position, rotation, force, torque, forward);
+}
+
+void AnimPun::Chat(const std::string& msm) {
+    if (sends()) pv_->call("ChatMsm", SendTarget::AllViaServer, coloured_name(SaveLoad::nombre.value_or("")) + ": " + msm);
+}
+
+void AnimPun::AnimationSetInt(const std::string& parametros) {
+    int estado = 0;
+    const auto parsed = std::from_chars(parametros.data(), parametros.data() + parametros.size(), estado);
+    if (parsed.ec == std::errc()) tell_others("AnimInt", estado);
+}
+
+void AnimPun::send_action(Action action) {
+    tell_others("AnimInt", static_cast<int>(action));
+}
+
+void AnimPun::SetCrouch(bool b) {
+    tell_others("GetCrouch", b);
+}
+
+void AnimPun::SetOnGround(bool b) {
+    tell_others("GetOnGround", b);
+}
+
+void AnimPun::SetPosCloneEdge(Vec3 pos, Vec2 angle) {
+    tell_others("SetPosCloneEdgePun", pos, angle);
+}
+
+void AnimPun::EjecutarMuerte(Vec3 pos) {
+    tell_others("Mte", pos);
+}
+
+void AnimPun::EjectuarResureccion() {
+    tell_others("Resucitar");
+}
+
+void AnimPun::Deslizarse() {
+    tell_others("Slide");
+}
+
+void AnimPun::StopAjustarSeguir() {
+    tell_others("StopAjustarPosRot");
+}
+
+void AnimPun::EnableEnemies(bool b) {
+    if (session().is_master()) pv_->call("StatusEnemy", SendTarget::AllViaServer, b);
+}
+
+void AnimPun::SetGunOrCam(int index) {
+    if (sends()) session().set_own_properties({{player_property::held_object, index}});
+}
+
+void AnimPun::ChatMsm(const std::string& line, const Sender& sender) {
+    if (is_from_owner(sender, "ChatMsm")) eventos->chatTexto.raise(line);
+}
+
+void AnimPun::StatusEnemy(bool b, const Sender& sender) {
+    if (is_from_master(sender, "StatusEnemy")) mp->EnableEnemies(b);
+}
+
+void AnimPun::AnimInt(int estado, const Sender& sender) {
+    if (is_from_owner(sender, "AnimInt") && is_action(estado)) anim_->set_int(body::action, estado);
+}
+
+void AnimPun::GetCrouch(bool b, const Sender& sender) {
+    if (is_from_owner(sender, "GetCrouch")) anim_->set_bool(body::crouched, b);
+}
+
+void AnimPun::GetOnGround(bool onGround, const Sender& sender) {
+    if (!is_from_owner(sender, "GetOnGround")) return;
+    anim_->set_bool(body::on_ground, onGround);
+    anim_->set_int(body::landing, onGround ? control_->landing_from(fallStart_) : body::no_landing);
+    if (!onGround) fallStart_ = object().position().y;
+}
+
+void AnimPun::Slide(const Sender& sender) {
+    if (is_from_owner(sender, "Slide")) anim_->set_trigger(body::slide);
+}
+
+void AnimPun::play_at_head(const Asset<AudioClip>& clip, float volume, float min_distance, float max_distance) const {
+    mp->sm->PlayClipAtPoint({.pos = control_->posCamara[0]->position(),
+                             .volumen = volume,
+                             .minDistance = min_distance,
+                             .maxDistance = max_distance,
+                             .effectName = "pointsound",
+                             .sonido = clip});
+}
+
+void AnimPun::ChainSound(int failed) {
+    enum { pulled, missed, started, poured };
+    if (!is_copy()) return;
+    if (failed == pulled) play_at_head(random_of(mp->sm->chain), 0.7F, 10, 15);
+    if (failed == missed || failed == started) play_at_head(mp->sm->generador[failed], 0.7F, 10, 15);
+    if (failed == poured) play_at_head(mp->sm->hecharGas, 0.7F, 6, 13);
+}
+
+void AnimPun::ServerSound() {
+    if (is_copy()) play_at_head(mp->sm->serverSound, 1, 6, 15);
+}
+
+void AnimPun::KeyCardSound() {
+    if (is_copy()) play_at_head(mp->sm->keycardSound, 1, 6, 15);
+}
+
+void AnimPun::ButtonSound() {
+    play_at_head(mp->sm->ButtonSound, 1, 6, 15);
+}
+
+}  // namespace game

@@ -1,0 +1,159 @@
+// What a copy holds, fires and throws.
+
+#include "engine/net/net_view.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/template.h"
+#include "game/core/audio/sound_manager.h"
+#include "game/core/event_hub.h"
+#include "game/core/game_manager.h"
+#include "game/equipment/throwing/hit_throw.h"
+#include "game/equipment/throwing/throw_controller.h"
+#include "game/network/connection/connection.h"
+#include "game/network/peer_checks.h"
+#include "game/network/player_actions.h"
+#include "game/player/camera.h"
+#include "game/player/controller.h"
+
+namespace game {
+
+namespace {
+
+// The animator's layers "RHand", "LHand" and "Arma".
+constexpr int right_hand_layer = 1;
+constexpr int left_hand_layer = 2;
+constexpr int weapon_layer = 3;
+
+constexpr float lowered_weight = 0.03F;  ///< not 0, so that the layer's clips still fire their events
+constexpr float layer_fade_seconds = 0.25F;
+
+bool is_weapon(int id) {
+    return id >= HeldObjectId::shotgun && id <= HeldObjectId::pipe;
+}
+
+/// Empty for an item that cannot be thrown.
+Asset<Template> flying_template(int item) {
+    const Ref<Object>& hands = mp->controller().camara->manos;
+    const Ref<ThrowController> rig = hands ? hands->get<ThrowController>() : nullptr;
+    return rig && rig->listThrowObj.contains(item) ? rig->listThrowObj.at(item) : Asset<Template>();
+}
+
+}  // namespace
+
+const HandsObject* AnimPun::GetObject(int id) const {
+    const auto found = std::ranges::find(Objetos, id, &HandsObject::idObjeto);
+    return found == Objetos.end() ? nullptr : &*found;
+}
+
+void AnimPun::show_held(int id, bool shown) const {
+    if (const HandsObject* held = GetObject(id)) held->objeto->set_active(shown);
+}
+
+void AnimPun::PlayerPropertiesChange(const NetPlayer& player, const PropertyTable& properties) {
+    if (!is_copy() || player.nickname != pv_->owner_nickname()) return;
+    if (const auto held = property<int>(properties, player_property::held_object)) SetWeapon(*held);
+}
+
+void AnimPun::SetWeapon(int index) {
+    const int previous = std::exchange(actualWeapon, index);
+    if (index == previous) return;
+    if (!is_weapon(index) && index != HeldObjectId::throwable && index != HeldObjectId::camera) {
+        if (is_weapon(previous)) anim_->set_int(body::gun, HeldObjectId::nothing);
+        if (previous == HeldObjectId::camera) anim_->play("camOff");
+        return;
+    }
+
+    for (const HandsObject& held : Objetos) {
+        if (held.armas) held.objeto->set_active(false);
+    }
+    if (index == HeldObjectId::camera) {
+        Cambiar({right_hand_layer, left_hand_layer}, {weapon_layer});
+        anim_->play("camOn");
+        show_held(index, true);
+    } else {
+        Cambiar({weapon_layer}, {right_hand_layer, left_hand_layer});
+        anim_->set_int(body::gun, index);
+    }
+}
+
+void AnimPun::Cambiar(std::vector<int> raised, std::vector<int> lowered) {
+    restart("ActivarCapas", fade_layers(std::move(raised), 1));
+    restart("DesactivarCapas", fade_layers(std::move(lowered), lowered_weight));
+}
+
+Routine AnimPun::fade_layers(std::vector<int> layers, float goal) {
+    std::map<int, float> weights;
+    for (const int layer : layers) weights[layer] = anim_->layer_weight(layer);
+    co_await tween(layer_fade_seconds, [&](float t) {
+        for (const auto& [layer, from] : weights) anim_->set_layer_weight(layer, lerp(from, goal, t));
+    });
+}
+
+void AnimPun::FixWeaponActive(int id) {
+    const HandsObject* held = GetObject(id);
+    if (held && held->armas && id == actualWeapon) ActivarArmas(id);
+}
+
+void AnimPun::ActivarArmas(int id) {
+    if (is_copy()) show_held(id, true);
+}
+
+void AnimPun::DesactivarArmas(int id) {
+    if (is_copy()) show_held(id, false);
+}
+
+void AnimPun::Recargar(const Sender& sender) {
+    if (is_from_owner(sender, "Recargar")) anim_->set_trigger(body::reload);
+}
+
+void AnimPun::RecargarCamara(const std::string& nameAnim, const Sender& sender) {
+    if (!is_from_owner(sender, "RecargarCamara")) return;
+    anim_->play_in_layer(nameAnim, weapon_layer);
+    show_held(HeldObjectId::camera, true);
+}
+
+void AnimPun::Disparar(const Sender& sender) {
+    if (!is_from_owner(sender, "Disparar") || !is_weapon(actualWeapon)) return;
+    anim_->set_trigger(body::shoot);
+    if (actualWeapon != HeldObjectId::pipe) start(replay_shot());
+}
+
+Routine AnimPun::replay_shot() {
+    const HandsObject* gun = GetObject(actualWeapon);
+    if (!gun) co_return;
+    const Ref<Object> flash = gun->objeto->child(0).child(0);
+    flash->set_active(true);
+    flash->set_local_angles(Vec3(Vec2(flash->local_angles()), random_int(0, 360)));
+    eventos->soundPos.raise(flash);
+
+    const bool is_shotgun = actualWeapon == HeldObjectId::shotgun;
+    mp->sm->PlayClipAtPoint({.pos = flash->position(),
+                             .volumen = is_shotgun ? 0.7F : 0.8F,
+                             .minDistance = 3,
+                             .maxDistance = 20,
+                             .sonidos = is_shotgun ? mp->sm->shotgun : mp->sm->pistol,
+                             .effectName = "pointsound"});
+    co_await seconds(0.08F);
+    flash->set_active(false);
+}
+
+void AnimPun::ClonarObjetoLanzable(int item, Vec3 position, Quat rotation, Vec3 force, Vec3 torque, Vec3 forward,
+                                   const Sender& sender) {
+    constexpr std::string_view call = "ClonarObjetoLanzable";
+    if (!is_from_owner(sender, call)) return;
+    for (const Vec3 numbers : {position, force, torque, forward}) {
+        if (!is_in_range(numbers, call)) return;
+    }
+    if (!flying_template(item)) return log::warning("dropped {}: item {} cannot be thrown", call, item);
+    anim_->set_trigger(body::shoot);
+    start(replay_throw({item, position, rotation, force, torque, forward}));
+}
+
+Routine AnimPun::replay_throw(ThrowReplicaParams thrown) {
+    co_await seconds(0.55F);
+    const Ref<Object> flying = instantiate(flying_template(thrown.item), thrown.position, thrown.rotation);
+    flying->get<RigidBody>()->add_impulse(thrown.force);
+    flying->get<RigidBody>()->add_torque_impulse(thrown.torque);
+    if (const auto impact = flying->get<HitThrow>()) impact->direccion = thrown.forward;
+}
+
+}  // namespace game
