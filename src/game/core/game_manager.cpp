@@ -20,6 +20,10 @@
 #include "game/network/spawn_cells.h"
 #include "game/player/buttons.h"
 #include "game/player/controller.h"
+#include "game/player/health.h"
+#include "game/player/joystick.h"
+#include "game/player/look_back.h"
+#include "game/player/walk_to_spot.h"
 
 namespace game {
 
@@ -28,7 +32,7 @@ DESCRIBE(ObjGameMode, FIELDS(DestroyObj, EnableObj, DisableObj, ModoMultijugador
 // clang-format off
 DESCRIBE(managerMultiplayer, ORDER(-10),
          FIELDS(sm, playOneShot, ml, mpp, mt, mi, bte, pool),
-         FIELDS(camaraPivot, MainCamara, bot),
+         FIELDS(camaraPivot, MainCamara, bot, joystick, posicionar, lb, ph),
          FIELDS(fade, counter),
          FIELDS(pointBegin, rooms, enemies, hitReactionEnemy, objGameMode),
          CALLS(EnableEnemies, SetStatus, UpdatePlayerScape, ShouldBeCrouch, UpdateLocalProperties));

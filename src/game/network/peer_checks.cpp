@@ -1,6 +1,7 @@
 #include "game/network/peer_checks.h"
 
 #include "engine/net/net_view.h"
+#include "engine/scene/log.h"
 
 namespace game {
 

@@ -140,7 +140,7 @@ void AnimPun::ClonarObjetoLanzable(int item, Vec3 position, Quat rotation, Vec3 
                                    const Sender& sender) {
     constexpr std::string_view call = "ClonarObjetoLanzable";
     if (!is_from_owner(sender, call)) return;
-    for (const Vec3 numbers : {position, force, torque, forward}) {
+    for (const Vec3& numbers : {position, force, torque, forward}) {
         if (!is_in_range(numbers, call)) return;
     }
     if (!flying_template(item)) return log::warning("dropped {}: item {} cannot be thrown", call, item);

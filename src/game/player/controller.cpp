@@ -1,5 +1,6 @@
 #include "game/player/controller.h"
 
+#include "engine/model/mesh.h"
 #include "engine/net/net_view.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/describe.h"

@@ -43,7 +43,7 @@ Routine fade(Ref<UiImage> image, float alpha, float duration) {
     co_await tween(duration, [&](float t) { image->set_alpha(lerp(from, alpha, t)); });
 }
 
-void run(const Ref<Eventos>& events) {
+void run_events(const Ref<Eventos>& events) {
     if (events) events->Accion();
 }
 
@@ -88,7 +88,7 @@ void PlayerHealth::show_hit() {
 
 void PlayerHealth::Heal(float amount, int idBotiquin) {
     if (muerto || heridas <= scratch) return Mobj->ShowText(msmIamOk, 2.2F);
-    mp->iv->RemoveObject(idBotiquin, mp->iv->GetLastObjectViewId(idBotiquin));
+    mp->iv->RemoveObject(mp->iv->GetLastObjectViewId(idBotiquin), idBotiquin, 1, false, true);
     heridas = std::clamp(heridas - amount * healing_factor(mp->dificultad), 0.0F, fatal_wounds);
     SetState();
     fade_blood(heridas / fatal_wounds, 0.6F);
@@ -132,8 +132,8 @@ Routine PlayerHealth::EjecutarMuerte() {
     Takeover::bind_view(fallen_view_tilt);
     co_await Takeover::until_ready();
 
-    if (player->genero == Genero::Male) run(eventosMorirMale);
-    if (player->genero == Genero::Female) run(eventosMorirFemale);
+    if (player->genero == Genero::Male) run_events(eventosMorirMale);
+    if (player->genero == Genero::Female) run_events(eventosMorirFemale);
     Takeover::act(Action::Die, fuerzaAnim);
     chosen_ = choose_point();
     AnimPun::animPun->EjecutarMuerte(respawn_place().position());
@@ -170,7 +170,7 @@ Routine PlayerHealth::ResucitarJugador(float timeToWait) {
     audio().set_paused(false);
     audio().volume = 1;
     set_time_scale(1);
-    run(eventosResucitar);
+    run_events(eventosResucitar);
     stop_moving();
     fade_blood(0, 4);
     restart("ReachAlphaHeal", ReachAlphaHeal(0));

@@ -1,6 +1,6 @@
 #include "game/player/rig_helpers.h"
 
-#include "engine/animation/ik/aim_solver.h"
+#include "engine/animation/ik/aim.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/describe.h"
 #include "game/core/game_manager.h"

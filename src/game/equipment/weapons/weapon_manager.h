@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/core/common.h"
+
+namespace game {
+
+class PlayerWeaponManager : public Behaviour {
+public:
+    bool apuntando = false;
+};
+
+}  // namespace game
