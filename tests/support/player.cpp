@@ -1,0 +1,44 @@
+#include "support/player.h"
+
+#include "game/core/game_manager.h"
+#include "game/core/scripting/break_free_meter.h"
+#include "game/player/camera.h"
+#include "game/player/controller.h"
+
+namespace support {
+
+using namespace game;
+
+namespace {
+
+// In pixels of the default screen.
+constexpr Vec2 stick_center{300, 200};
+constexpr float stick_travel = 90;
+
+}  // namespace
+
+void place_player(Vec3 position, float yaw, float pitch) {
+    mp->jugador->set_pose(position, from_euler({0, yaw, 0}));
+    mp->controller().camara->angle = {pitch, yaw, 0};
+}
+
+Hands::Finger push_stick(Hands& hands, Vec2 push) {
+    const Hands::Finger thumb = hands.press(stick_center);
+    move_stick(hands, thumb, push);
+    return thumb;
+}
+
+void move_stick(Hands& hands, Hands::Finger thumb, Vec2 push) {
+    hands.move(thumb, stick_center + push * stick_travel);
+}
+
+bool break_free(Hands& hands, const std::function<void()>& step) {
+    const float deadline = now() + 30;
+    while (mp->controller().haciendo && now() < deadline) {
+        step();
+        if (!mp->bte->block && hands.can_reach("BreakFree/Prompt")) hands.tap("BreakFree/Prompt");
+    }
+    return !mp->controller().haciendo;
+}
+
+}  // namespace support
