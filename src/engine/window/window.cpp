@@ -17,6 +17,7 @@ namespace engine {
 namespace {
 
 constexpr int longest_side = 8192;
+constexpr const char* no_display = "there is no display to open a window on";
 constexpr int slowest_frame_rate = 10;
 
 [[noreturn]] void fail(std::string_view problem) {
@@ -32,13 +33,15 @@ struct VideoDriver {
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // no one would read the quit event
         }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+        const bool driver_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+        if (!driver_chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw std::runtime_error(no_display);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(no_display);
 
-        // With no display SDL falls back to a driver that shows nothing, and the game would seem to hang.
+        // When the display does not answer, SDL falls back to a driver that shows nothing, and the game would seem to hang.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
-        if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            throw std::runtime_error("there is no display to open a window on");
+            throw std::runtime_error(no_display);
         }
     }
     VideoDriver(const VideoDriver&) = delete;
