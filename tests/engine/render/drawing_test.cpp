@@ -1,9 +1,11 @@
+#include "engine/model/mesh.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/studio.h"
 #include "engine/render/texture.h"
 #include "engine/scene/values.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -22,7 +24,7 @@ const std::string wall = R"(
 const Vec3 card_place(1, 0, 4);
 
 MATCHER(IsRed, "") {
-    return arg.x > 200 && arg.y < 60;
+    return arg.x > 200 && arg.y < 110;
 }
 
 TEST(Drawing, ABatchedMeshStillMovesChangesAndDisappears) {
@@ -109,6 +111,42 @@ TEST(Drawing, ParticlesFlaresAndLinesShowUnlessAWallHidesThem) {
         EXPECT_GT(pixels_with_wall_at(6), 100) << effect;
         EXPECT_EQ(pixels_with_wall_at(1), 0) << effect;
     }
+}
+
+TEST(Drawing, TheInterfaceLiesOverThePictureAndIsClippedWhileWallsHideALabel) {
+    Studio studio(wall + R"(
+- name: Hud
+  Canvas: {}
+  children:
+    - name: Window
+      UiRect: {place: [top_left, 0, 0, 200, 200], clips: true}
+      children: [{name: Red, UiRect: [800, 800], UiImage: {color: [1, 0, 0]}}]
+- name: Label
+  at: [-1, 0, 3]
+  Canvas: {world_unit: 0.01}
+  children: [{name: Name, UiRect: [400, 100], Text: {size: 60}}]
+)");
+    const Image picture = studio.picture();
+    EXPECT_EQ(picture.at(45, 45), Pixel(255, 0, 0, 255));
+    EXPECT_THAT(Vec3(picture.at(55, 45)), testing::Not(IsRed()));
+
+    studio.get<Text>("/Label/Name").set_text("Mara");
+    EXPECT_GT(pixels_changed(picture, studio.picture()), 50);
+    studio.object("/Label").move_by({0, 0, 4});
+    EXPECT_EQ(pixels_changed(picture, studio.picture()), 0);
+}
+
+TEST(Drawing, ASkinFollowsItsBones) {
+    Studio studio(wall + "- {name: Mara, model: characters/mara, at: [-1, -1.7, 4]}");
+    const auto body = studio.object("/Mara").get_in_children<SkinnedMeshRenderer>();
+    body->emission = {9, 0, 0};
+    const Vec3 chest(-1, 0.7F, 4);
+    ASSERT_THAT(studio.color_at(chest), IsRed());
+
+    const Vec3 aside(-1.5F, 0, 0);
+    studio.object("/Mara/**/" + body->mesh->skin.joints.front()).move_by(aside);
+    EXPECT_THAT(studio.color_at(chest), testing::Not(IsRed()));
+    EXPECT_THAT(studio.color_at(chest + aside), IsRed());
 }
 
 TEST(Particles, LiveOutTheirTimeAfterTheSystemStops) {

@@ -4,6 +4,7 @@
 //   SOFT_SHADOWS four look-ups in place of one
 //   RELIEF       normal map and gloss
 //   HOLES        cut-out and dissolve, which cost the early depth test
+//   CONSTANTS    the length of u_constants, and CARRIED how much of it the vertices bring
 // Pictures are stored with a gamma of 2, which a multiplication undoes.
 
 in vec3 v_position;  // from the eye
