@@ -69,9 +69,8 @@ bool is_fine(const Draw& draw, const View& view) {
 }
 
 bool on_show(const Draw& draw, std::span<const ClipRect> shown, const View& view) {
-    return draw.foreground || std::ranges::any_of(draw.rooms, [&](int room) {
-               return shown[room].may_show(draw.bounds, view.view_projection);
-           });
+    return std::ranges::any_of(draw.rooms,
+                               [&](int room) { return shown[room].may_show(draw.bounds, view.view_projection); });
 }
 
 }  // namespace
@@ -128,7 +127,10 @@ void SurfacePass::draw(const Draws& draws, std::span<const ClipRect> shown, cons
         program.set("u_eye", view.eye);
     }
     for (const auto& [order, draw] : queued) {
-        auto lights = lighting.strongest(draw->bounds, draw->rooms, quality_.lights);
+        // A shut door stands in two rooms, and must not take the light of the one behind it.
+        std::vector<int> rooms(draw->rooms.begin(), draw->rooms.end());
+        std::erase_if(rooms, [&](int room) { return shown[room].empty(); });
+        auto lights = lighting.strongest(draw->bounds, rooms, quality_.lights);
         const Shader shader = shader_for(*draw, order.first, lights.size(), is_fine(*draw, view));
         lights.resize(std::min<std::size_t>(lights.size(), shader.lights));
         gl::Program& chosen = program(shader);
@@ -136,8 +138,7 @@ void SurfacePass::draw(const Draws& draws, std::span<const ClipRect> shown, cons
         set_state(*draw, order.first);
         set_material(chosen, *draw);
         set_light_matrices(chosen, lights, shader.lights, *draw);
-        chosen.set("u_constants",
-                   constants_for(*draw, lights, shader.lights, view, lighting.ambient(draw->rooms.front())));
+        chosen.set("u_constants", constants_for(*draw, lights, shader.lights, view, lighting.ambient(rooms.front())));
         draw->geometry->draw(draw->indices);
         statistics.count(draw->indices.count);
     }
