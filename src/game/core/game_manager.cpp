@@ -15,6 +15,8 @@
 #include "game/core/object_pool.h"
 #include "game/core/scripting/break_free_meter.h"
 #include "game/core/settings/save_load.h"
+#include "game/equipment/inventory/inventory.h"
+#include "game/equipment/items/pickup_relay.h"
 #include "game/network/connection/connection.h"
 #include "game/network/player_actions.h"
 #include "game/network/spawn_cells.h"
@@ -33,6 +35,7 @@ DESCRIBE(ObjGameMode, FIELDS(DestroyObj, EnableObj, DisableObj, ModoMultijugador
 DESCRIBE(managerMultiplayer, ORDER(-10),
          FIELDS(sm, playOneShot, ml, mpp, mt, mi, bte, pool),
          FIELDS(camaraPivot, MainCamara, bot, joystick, posicionar, lb, ph),
+         FIELDS(iv, pickObj),
          FIELDS(fade, counter),
          FIELDS(pointBegin, rooms, enemies, hitReactionEnemy, objGameMode),
          CALLS(EnableEnemies, SetStatus, UpdatePlayerScape, ShouldBeCrouch, UpdateLocalProperties));

@@ -12,12 +12,13 @@ DESCRIBE(PickupObject, REMOTE_CALLS(PickUpRpc, CreateObjectRpc, ActivateObjectRp
 
 namespace {
 
-/// The copy that a release must bring back, or none. The sender has done so already, and hears its own call only to
-/// undo a claim that the server put before the release, and that so lost on every other client.
+/// The copy that a release must bring back here. None for its sender, who has done so already.
 Ref<DestroyMultiplayer> copy_to_release(int idPool, int idObj, const Sender& sender) {
     const Ref<nameId> copy = pooled_copy(idPool, idObj);
-    if (!copy || (sender.nickname == mp->playerName && copy->owner.empty())) return nullptr;
-    return copy->get<DestroyMultiplayer>();
+    if (!copy) return nullptr;
+    if (sender.nickname != mp->playerName) return copy->get<DestroyMultiplayer>();
+    copy->get<DestroyMultiplayer>()->confirm_release();
+    return nullptr;
 }
 
 }  // namespace

@@ -52,6 +52,7 @@ void DestroyMultiplayer::announce_take() const {
 
 void DestroyMultiplayer::ConstruirObjeto(const std::optional<DropLaunchParams>& parametros) {
     release();
+    if (mp->multijugador && rpcTarget == SendTarget::AllViaServer) ++unconfirmed_releases_;
     if (mp->multijugador && parametros) {
         mp->pickObj->CreateObject(name->id, view->idView, parametros->position, rpcTarget);
     } else if (mp->multijugador) {

@@ -23,12 +23,19 @@ public:
     void CreateObject(Vec3 position);
     void ActivateObject();
 
+    /// The local player's release has not come back through the server yet. A claim that arrives meanwhile lost on
+    /// every other client, where the copy was still held.
+    bool is_being_released() const { return unconfirmed_releases_ > 0; }
+    void confirm_release() { unconfirmed_releases_ = std::max(0, unconfirmed_releases_ - 1); }
+
 private:
     void created() override;
 
     void announce_take() const;
     void release();
     void show(const std::optional<DropLaunchParams>& launch);
+
+    int unconfirmed_releases_ = 0;
 };
 
 }  // namespace game

@@ -108,7 +108,7 @@ void InteractiveObj::CatchRpc(const std::string& owner, bool pickup) {
         interactuando = false;
         free_reserved_slot();
     }
-    if (!NameId->owner.empty()) return;
+    if (!NameId->owner.empty() || get<DestroyMultiplayer>()->is_being_released()) return;
 
     NameId->owner = owner;
     if (mine) {
