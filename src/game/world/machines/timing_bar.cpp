@@ -32,7 +32,7 @@ void botonGenerador::first_frame() {
 }
 
 void botonGenerador::update() {
-    if (takes_taps() && !is_paused() && input().keyboard().went_down(Key::Space)) click();
+    if (takes_taps() && !is_paused() && input().key_pressed(Key::Space)) click();
 }
 
 void botonGenerador::begin() {

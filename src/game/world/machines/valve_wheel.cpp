@@ -1,6 +1,6 @@
 #include "game/world/machines/valve_wheel.h"
 
-#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/describe.h"
 #include "game/core/game_manager.h"
 #include "game/core/manage_objects.h"
