@@ -6,7 +6,7 @@ namespace game {
 
 /// What a player has in hand. A weapon's number is also its weapon id.
 struct HeldObjectId {
-    enum : int { nothing = -1, shotgun, pistol, pipe, throwable, keycard, fuse, camera };
+    enum : int { nothing = -1, shotgun, pistol, pipe, throwable, keycard, fuse, camera, fuel_can };
 };
 
 /// A model that a character can show in its hands.

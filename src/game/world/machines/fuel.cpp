@@ -4,6 +4,7 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/game_manager.h"
 #include "game/core/manage_objects.h"
+#include "game/network/held_object.h"
 #include "game/world/machines/generator.h"
 
 namespace game {
@@ -26,9 +27,11 @@ Routine FuelDevice::pour(std::optional<float> root_motion) {
     run_script();
     Takeover::bind_view(-5, 0.5F);
     Takeover::act(action(), root_motion);
+    show_in_hand(HeldObjectId::fuel_can, true);
     co_await seconds(3.4F);
     Takeover::end_action();
     co_await seconds(2);
+    show_in_hand(HeldObjectId::fuel_can, false);
     stop_copies();
     co_await seconds(1);
     Takeover::let_go({.pitch = 10});

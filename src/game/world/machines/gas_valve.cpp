@@ -1,6 +1,7 @@
 #include "game/world/machines/gas_valve.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/describe.h"
 #include "game/core/event_hub.h"
 #include "game/core/game_manager.h"

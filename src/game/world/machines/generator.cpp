@@ -36,8 +36,8 @@ constexpr float give_up_stick = -0.37F;
 constexpr float speed_gain_per_hit = 0.3F;
 
 void move_view_anchor(float depth, float speed) {
-    local_player().camara->SetVelocidadPos(speed);
-    local_player().camara->MoverCamara(depth);
+    mp->controller().camara->SetVelocidadPos(speed);
+    mp->controller().camara->MoverCamara(depth);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/world/machines/lever.h"
 
+#include "engine/audio/audio_clip.h"
 #include "engine/scene/describe.h"
 #include "game/core/event_hub.h"
 #include "game/core/manage_objects.h"
