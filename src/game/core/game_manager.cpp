@@ -19,6 +19,7 @@
 #include "game/equipment/items/pickup_relay.h"
 #include "game/network/connection/connection.h"
 #include "game/network/player_actions.h"
+#include "game/network/relays/relays.h"
 #include "game/network/spawn_cells.h"
 #include "game/player/buttons.h"
 #include "game/player/controller.h"
@@ -37,6 +38,7 @@ DESCRIBE(managerMultiplayer, ORDER(-10),
          FIELDS(camaraPivot, MainCamara, bot, joystick, posicionar, lb, ph),
          FIELDS(iv, pickObj),
          FIELDS(fade, counter),
+         FIELDS(puzzleRelay, doorRelay, drawerRelay, taquillaRelay, triggerRelay, climbRelay),
          FIELDS(pointBegin, rooms, enemies, hitReactionEnemy, objGameMode),
          CALLS(EnableEnemies, SetStatus, UpdatePlayerScape, ShouldBeCrouch, UpdateLocalProperties));
 // clang-format on
