@@ -39,6 +39,11 @@ int Party::add_player() {
     return player;
 }
 
+void Party::plug_in_guest() {
+    constexpr int guest = 1000;
+    session().use_dialer([this](std::string_view) { return network_.connect(guest); });
+}
+
 void Party::quit(int player) {
     collect_errors(player);
     clients_[player].reset();

@@ -34,6 +34,8 @@ public:
 
     /// Starts one more client, not yet connected, and returns its number.
     int add_player();
+    /// Lets the calling thread's world, which the caller steps, reach the party's service.
+    void plug_in_guest();
     /// Ends that player's program, which closes its connections in good order.
     void quit(int player);
     /// Pulls that player's cable, or puts it back. Either end notices a cut after 10 s. Not with a real server.

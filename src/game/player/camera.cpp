@@ -1,6 +1,7 @@
 #include "game/player/camera.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/queries.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/describe.h"
@@ -14,7 +15,7 @@
 
 namespace game {
 
-DESCRIBE(cam, FIELDS(camara, modifierSensibility, limitUpDown),
+DESCRIBE(cam, FIELDS(camara, modifierSensibility, limitUpDown, walls),
          FIELDS(nightVision, iluminacion, OnNightVisionColor, OffNightVisionColor, luces),
          FIELDS(weaponSocket, weaponOriginalSocket, weaponAimSocket, manos, objetosLanzables, manosLanzables),
          CALLS(VisionNocturna, CheckNightVisionStatus, SetVelocidadPos, MoverCamara));
@@ -26,6 +27,7 @@ constexpr float smoothing_seconds = 0.1F;
 constexpr float look_per_body_turn = 8.33F;
 constexpr float arrival = 0.08F;  ///< degrees
 constexpr float pitch_step = 2;
+constexpr float wall_clearance = 0.25F;
 
 /// The head-bob animator's "control".
 enum Bob { no_bob, walking_bob, running_bob };
@@ -68,7 +70,12 @@ void cam::late_update() {
 }
 
 void cam::before_render() {
-    if (control_) camara->set_position(control_->posCamara[0]->position());
+    if (!control_) return;
+    const Vec3 eye = control_->posCamara[0]->position();
+    const Vec3 lean = flat(eye - control_->object().position());
+    const Vec3 upright = eye - lean;
+    const auto wall = cast_ray(upright, lean, length(lean) + wall_clearance, walls, Triggers::Ignore);
+    camara->set_position(wall ? upright + clamp_length(lean, std::max(wall->distance - wall_clearance, 0.0F)) : eye);
 }
 
 bool cam::is_held_by_action() const {

@@ -30,6 +30,7 @@ public:
     Ref<Object> camara;  ///< the rig that is turned and placed
     float modifierSensibility = 1;
     Vec2 limitUpDown = standing_limits;
+    LayerMask walls;  ///< what the view stays behind when the head leans out of the capsule
 
     Ref<Object> nightVision;         ///< shown with the night-vision view
     Vec2 iluminacion{0.5F, 0.848F};  ///< its luminance without power, and with

@@ -1,0 +1,106 @@
+#include "game/player/health.h"
+
+#include "engine/ui/ui_image.h"
+#include "game/core/event_hub.h"
+#include "game/core/scripting/break_free_meter.h"
+#include "game/player/seated_opening.h"
+#include "game/player/takeover.h"
+#include "playing.h"
+
+namespace game {
+namespace {
+
+const char* const respawns = R"(
+- {name: First, template: players/respawn_point, at: [10, 0, 0]}
+- name: Second
+  template: players/respawn_point
+  at: [20, 0, 0]
+  yaw: 90
+  RisingPoint: {Resucitar: [/First: [RisingPoint.IsAvailable, true]]})";
+
+void die_and_revive(Playing& match) {
+    mp->ph->Damage(PlayerHealth::fatal_wounds);
+    ASSERT_TRUE(mp->ph->muerto);
+    ASSERT_TRUE(match.run_until([] { return !mp->ph->muerto; }, 10));
+    match.run_for(0.3F);
+}
+
+GAME_TEST(Health, ABusyPlayerIsHurtOnlyByForce) {
+    Playing match;
+    Takeover::hold(true);
+    mp->ph->Damage(30);
+    EXPECT_EQ(mp->ph->heridas, 0);
+    mp->ph->ForceDamage = true;
+    mp->ph->Damage(30);
+    match.run_for(0.5F);
+    EXPECT_EQ(mp->ph->heridas, 30);
+    EXPECT_FLOAT_EQ(mp->ph->blood->color.a, 0.3F);
+}
+
+TEST(Health, DeathWaitsForAnActionAndEndsAtAnAvailablePointWithTheControlsBack) {
+    at_both_frame_rates(respawns, [](Playing& match) {
+        PlayerHealth& health = *mp->ph;
+        RisingPoint& first = match.get<RisingPoint>("/First");
+        health.puntos = {{"ward", {first, match.get<RisingPoint>("/Second")}}};
+        health.NameFloor("ward");
+        first.IsAvailable(false);
+        std::vector<bool> blind;
+        eventos->enemigoCiego.subscribe(&health, [&](bool value) { blind.push_back(value); });
+
+        Takeover::hold(true);
+        health.ForceDamage = true;
+        health.Damage(200);
+        match.run_for(4);
+        EXPECT_TRUE(match.player.anim->in_state(body::standing_state));
+        Takeover::give_back();
+        match.run_for(1);
+        EXPECT_TRUE(match.player.anim->in_state("die"));
+        EXPECT_TRUE(mp->bot->block && !match.hands.can_reach("saltar"));
+
+        ASSERT_TRUE(match.run_until([&] { return !health.muerto; }, 8));
+        match.run_for(0.3F);
+        EXPECT_LT(distance(match.position(), Vec3(20, 0, 0)), 0.1F);
+        EXPECT_NEAR(match.view.angle.y, 90, 0.5F);
+        EXPECT_TRUE(first.isAvailable && match.has_the_controls() && match.hands.can_reach("saltar"));
+        EXPECT_EQ(std::tuple(health.heridas, health.timeDead, health.blood->color.a), std::tuple(0, 1, 0));
+        EXPECT_EQ(blind, (std::vector{true, false}));
+    });
+}
+
+GAME_TEST(Health, WithoutAPointForTheFloorThePlayerRevivesAtTheStart) {
+    Playing match(respawns);
+    mp->ph->puntos = {{"ward", {match.get<RisingPoint>("/First")}}, {"roof", {}}};
+    for (const char* floor : {"cellar", "roof"}) {
+        support::place_player({-10, 0, 5}, 0);
+        mp->ph->NameFloor(floor);
+        die_and_revive(match);
+        EXPECT_LT(length(match.position()), 0.1F) << floor;
+    }
+}
+
+GAME_TEST(Opening, HoldsThePlayerUntilTheyTapThemselvesFreeAndRunsOnce) {
+    Playing match("- {name: Chair, template: players/spawn_cell, at: [5, 0, 5], yaw: 90}",
+                  "managerMultiplayer: {rooms: [/Chair]}");
+    const auto thumb = support::push_stick(match.hands, {0, 1});
+    match.run_for(20);
+    match.hands.release(thumb);
+    EXPECT_LT(distance(match.position(), Vec3(5, 0, 5)), 0.05F);
+    EXPECT_EQ(support::text_faults(), std::vector<std::string>());
+
+    // Six taps a second, as a person manages.
+    for (int taps = 0; mp->bte->value < 5; ++taps) {
+        ASSERT_LT(taps, 40);
+        match.hands.tap("BreakFree/Prompt");
+        match.step(8);
+    }
+    ASSERT_TRUE(match.run_until(&Playing::has_the_controls, 4.5F));
+    EXPECT_LT(distance(match.position(), Vec3(6.3F, 0, 5)), 0.1F);
+    EXPECT_TRUE(match.hands.can_reach("saltar"));
+    EXPECT_FALSE(match.hands.can_reach("camara") || match.hands.can_reach("BreakFree/Prompt"));
+
+    match.get<Sit>("/Chair").Accion();
+    EXPECT_TRUE(match.has_the_controls());
+}
+
+}  // namespace
+}  // namespace game
