@@ -1,5 +1,6 @@
 #include "support/player.h"
 
+#include "game/core/event_hub.h"
 #include "game/core/game_manager.h"
 #include "game/core/scripting/break_free_meter.h"
 #include "game/player/camera.h"
@@ -30,6 +31,10 @@ Hands::Finger push_stick(Hands& hands, Vec2 push) {
 
 void move_stick(Hands& hands, Hands::Finger thumb, Vec2 push) {
     hands.move(thumb, stick_center + push * stick_travel);
+}
+
+void shut_the_cells() {
+    for (int cell = 0; cell < mp->rooms.count(); ++cell) eventos->DoorBeing.raise(cell);
 }
 
 bool break_free(Hands& hands, const std::function<void()>& step) {

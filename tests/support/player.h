@@ -12,6 +12,9 @@ void place_player(engine::Vec3 position, float yaw, float pitch = 0);
 Hands::Finger push_stick(Hands& hands, engine::Vec2 push);
 void move_stick(Hands& hands, Hands::Finger thumb, engine::Vec2 push);
 
+/// Gives out every cell, which shuts the doors that otherwise stand open across the corridor.
+void shut_the_cells();
+
 /// Waits through the opening and taps the local player free of the chair. False if that takes over half a minute.
 [[nodiscard]] bool break_free(Hands& hands, const std::function<void()>& step);
 

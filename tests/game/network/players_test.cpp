@@ -48,26 +48,33 @@ void expect_spread_over_the_cells(Party& party) {
     for (int owner = 0; owner < party.size(); ++owner) {
         if (!party.is_present(owner)) continue;
         const Vec3 place = position_of(party, owner);
-        EXPECT_TRUE(place.x > 9 && taken.insert(round_to_int(place.x)).second) << "player " << owner;
+        const int cell = party[owner].run([&] {
+            const int index = mp->jugador->get<RoomControl>()->indexPoint;
+            EXPECT_LT(std::abs(mp->rooms[index]->object().position().x - place.x), 0.1F);
+            return index;
+        });
+        EXPECT_TRUE(taken.insert(cell).second) << "player " << owner;
         party.each([&](int) { EXPECT_LT(distance(seen(owner).object().position(), place), 0.1F); });
     }
 }
 
-TEST(SpawnCells, FourPlayersGetFourAndALatecomerTheOneThatWasLeft) {
-    OnlineMatch party(slow_party(4), cells, with_cells);
-    party.run_for(3);
+TEST(SpawnCells, FourPlayersWakeInFourChairsAndALatecomerInTheOneThatWasLeft) {
+    support::OnlineStage party(slow_party(4));
+    party.each([](int) { SaveLoad::isMultiplayer = true; });
+    party.join_all();
+    party[0].run([] { session().load_scene(scenes().index_of("level")); });
+    ASSERT_TRUE(party.run_until_all([] { return mp && mp->controller().anim->in_state("wake"); }, 20));
+    party.run_for(2);
     expect_spread_over_the_cells(party);
 
     const Vec3 vacated = position_of(party, 2);
     party.quit(2);
-    party.run_for(1);
+    party.run_for(0.5F);
     const int latecomer = party.add_player();
+    party[latecomer].run([] { SaveLoad::isMultiplayer = true; });
     party.join(latecomer);
-    party[latecomer].run([] {
-        SaveLoad::isMultiplayer = true;
-        scenes().load_now("party1");
-    });
-    party.run_for(3);
+    party.run_for(6);
+    expect_spread_over_the_cells(party);
     EXPECT_LT(distance(position_of(party, latecomer), vacated), 0.1F);
 }
 
@@ -122,12 +129,14 @@ TEST(Copies, WalkCrouchAndJumpAsTheirOwnerDoes) {
     Hands hands(party[1], [&] { party.step(); });
     const auto all_see = [&](const char* state) {
         std::set<int> witnesses;
-        return party.run_until([&] {
-            party.each([&](int viewer) {
-                if (seen(1).anim->in_state(state)) witnesses.insert(viewer);
-            });
-            return witnesses.size() == 4;
-        }, 2);
+        return party.run_until(
+            [&] {
+                party.each([&](int viewer) {
+                    if (seen(1).anim->in_state(state)) witnesses.insert(viewer);
+                });
+                return witnesses.size() == 4;
+            },
+            2);
     };
 
     const auto thumb = support::push_stick(hands, {0, 1});
@@ -234,8 +243,8 @@ TEST(CloneActionCode, ReadsWhatItWritesAndRefusesTheRest) {
         EXPECT_EQ(CloneActionCode::parse(text), code) << text;
         EXPECT_EQ(code.text(), text);
     }
-    for (const char* text : {"", "10", "100,accion", "1,001", "10027,accion", "100-1,accion", "1001x,accion", "1001,gun",
-                             "10099999999999,accion"}) {
+    for (const char* text : {"", "10", "100,accion", "1,001", "10027,accion", "100-1,accion", "1001x,accion",
+                             "1001,gun", "10099999999999,accion"}) {
         EXPECT_EQ(CloneActionCode::parse(text), std::nullopt) << text;
     }
 }

@@ -6,6 +6,7 @@
 #include "game/player/seated_opening.h"
 #include "game/player/takeover.h"
 #include "playing.h"
+#include "support/items.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,26 @@ GAME_TEST(Health, ABusyPlayerIsHurtOnlyByForce) {
     match.run_for(0.5F);
     EXPECT_EQ(mp->ph->heridas, 30);
     EXPECT_FLOAT_EQ(mp->ph->blood->color.a, 0.3F);
+}
+
+TEST(Health, AMedKitHealsByDifficultyAndIsKeptWhenNotNeeded) {
+    struct Case {
+        int difficulty;
+        float before, after;
+    };
+    for (const Case& each : {Case{0, 90, 10}, Case{2, 90, 50}, Case{4, 90, 70}, Case{0, 30, 0}, Case{2, 5, 5}}) {
+        support::on_new_thread([&] {
+            Playing match(support::item_row);
+            support::take("Medkit1");
+            match.run_for(0.5F);
+            mp->dificultad = each.difficulty;
+            mp->ph->Damage(each.before);
+            mp->bot->AplicarBotiquin(40);
+            mp->bot->AplicarBotiquin(40);
+            EXPECT_EQ(mp->ph->heridas, each.after);
+            EXPECT_EQ(support::held(support::item::medkit), each.before == each.after ? 1 : 0);
+        });
+    }
 }
 
 TEST(Health, DeathWaitsForAnActionAndEndsAtAnAvailablePointWithTheControlsBack) {

@@ -25,7 +25,7 @@ TEST(View, ASwipeTurnsAlikeByFingerAndByMouseWithinTheLimits) {
     for (const Hands::Device device : {Hands::Device::TouchScreen, Hands::Device::Mouse}) {
         support::on_new_thread([&] {
             Playing match("", "", device);
-            match.hands.drag(Vec2(700, 660), Vec2(892, 60));
+            match.hands.drag(Vec2(700, 560), Vec2(892, 60));
             match.run_for(1);
             EXPECT_NEAR(match.view.angle.y, 45, 0.5F);
             EXPECT_EQ(match.view.angle.x, 75);

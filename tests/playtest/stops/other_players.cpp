@@ -3,8 +3,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/settings/save_load.h"
 #include "game/network/player_actions.h"
-#include "game/player/buttons.h"
-#include "game/player/controller.h"
+#include "game/network/spawn_cells.h"
 #include "game/player/health.h"
 #include "playtest/tour.h"
 #include "support/party.h"
@@ -55,7 +54,7 @@ private:
         scenes().load_now("lasting");
         SaveLoad::lastSelectCharacter = character;
         scenes().load_now("level");
-        mp->rooms.clear();
+        for (const Ref<Room>& cell : mp->rooms) cell->sit = nullptr;
     }
 
     void run_for(float seconds) {
@@ -89,7 +88,7 @@ TOUR_STOP(other_players) {
     });
     company.photograph_after(2, "armed");
     company.party().each([](int) { AnimPun::animPun->SetShoot(); });
-    company.photograph_after(0.07F, "firing");
+    company.photograph_after(0.13F, "firing");
 
     company.party()[1].run([] { mp->ph->Damage(PlayerHealth::fatal_wounds); });
     company.photograph_after(2.7F, "dying");

@@ -1,6 +1,5 @@
 #include "support/player.h"
 
-#include "engine/scene/template.h"
 #include "game/core/game_manager.h"
 #include "game/core/scripting/break_free_meter.h"
 #include "game/player/buttons.h"
@@ -30,6 +29,7 @@ void leave_the_chair(Visit& visit, Hands& hands) {
 void start_in_the_corridor(Visit& visit, Hands& hands) {
     visit.load("level");
     leave_the_chair(visit, hands);
+    support::shut_the_cells();
     support::place_player({-60, 0, 15}, 90);
     visit.run_for(8);
 }
@@ -79,7 +79,7 @@ TOUR_STOP(controls) {
     hands.release(glance);
     visit.run_for(1);
 
-    for (const char* group : {"Gadget", "Viewfinder", "weapon"}) {
+    for (const char* group : {"Gadget", "Gadget/camara", "Viewfinder", "weapon"}) {
         visit.object("/Hud/Controls/Buttons").find(group)->set_active(true);
     }
     mp->bot->ActivarDesactivarBoton(mp->bot->idBotiquin);
