@@ -4,9 +4,10 @@
 #include "game/equipment/inventory/drag_item.h"
 #include "game/equipment/items/name_id.h"
 #include "game/player/controller.h"
-#include "support/hands.h"
+#include "game/player/health.h"
 #include "support/items.h"
 #include "support/match.h"
+#include "support/player.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,23 @@ GAME_TEST(Inventory, StacksCopiesUpToTheLimit) {
     EXPECT_FALSE(pooled("Fuse4").is_active());
     EXPECT_TRUE(pooled("Fuse5").is_active());
     EXPECT_THAT(messages(), HasSubstr("cannot carry any more"));
+}
+
+GAME_TEST(Inventory, AMedkitIsPickedOffTheFloorSelectedAndUsedByTouch) {
+    Carrier player({});
+    place_player(pooled("Medkit1").position() - Vec3(0, 0, 2), 0, 55);
+    player.run_for(0.5F);
+    player.hands.tap("pickup");
+    player.step(2);
+    ASSERT_EQ(held(item::medkit), 1);
+
+    mp->ph->heridas = 50;
+    player.hands.tap("medkit");
+    player.hands.tap("botiquin");
+    player.run_for(3);
+    EXPECT_LT(mp->ph->heridas, 50);
+    EXPECT_EQ(player.inventory.HayEspacio(), "10");
+    EXPECT_FALSE(player.hands.can_reach("botiquin"));
 }
 
 GAME_TEST(Inventory, WhatFindsNoSlotStaysInTheWorld) {

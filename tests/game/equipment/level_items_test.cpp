@@ -1,4 +1,4 @@
-#include "engine/physics/collider.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scenes.h"
 #include "game/core/object_pool.h"
@@ -6,6 +6,9 @@
 #include "game/core/settings/save_load.h"
 #include "game/equipment/items/name_id.h"
 #include "game/network/relays/simulate_view.h"
+#include "game/player/controller.h"
+#include "game/world/machines/fuel.h"
+#include "game/world/machines/fuse_box.h"
 #include "game/world/props/notes.h"
 #include "support/hands.h"
 #include "support/items.h"
@@ -24,17 +27,21 @@ struct Need {
     Vec3 max;
 };
 
-const Need needs[] = {
-    {item::lockpick, 1, {-62, 0, 3}, {-34, 6, 27}},     {item::fuel_can, 3, {-32, -6.6F, 0}, {32, 6, 50}},
-    {item::fuse, 3, {-32, -6.6F, 0}, {32, 6, 50}},      {item::valve_handle, 1, {-32, 6.4F, 0}, {4, 12, 50}},
-    {item::keycard, 1, {4, 6.4F, 0}, {20, 12, 12}},     {item::key, 1, {20, 6.4F, 0}, {32, 12, 12}},
-    {item::code_drive, 1, {4, 6.4F, 18}, {18, 12, 32}}, {item::battery, 1, {-32, -6.6F, 0}, {32, 0, 50}},
-};
+std::vector<Need> needs_of_this_match() {
+    const int fuses = world().root().get_in_children<fusible>()->maxFuse;
+    const int cans = world().root().get_in_children<GeneratorGas>()->MaxGas + 1;  // one for the second generator
+    return {
+        {item::lockpick, 1, {-62, 0, 3}, {-34, 6, 27}},       {item::battery, 1, {-32, -6.6F, 0}, {32, 0, 50}},
+        {item::fuel_can, cans, {-32, -6.6F, 0}, {32, 6, 50}}, {item::fuse, fuses, {-32, -6.6F, 0}, {32, 6, 50}},
+        {item::valve_handle, 1, {-32, 6.4F, 0}, {4, 12, 50}}, {item::keycard, 1, {4, 6.4F, 0}, {20, 12, 12}},
+        {item::key, 1, {20, 6.4F, 0}, {32, 12, 12}},          {item::code_drive, 1, {4, 6.4F, 18}, {18, 12, 32}},
+    };
+}
 
 void load_level(support::Stage& stage, int layout, int difficulty, bool online_counts) {
+    SaveLoad::dificultad = difficulty;
     scenes().load_now("level");
     mp->randomIndex = layout;
-    mp->dificultad = difficulty;
     for (TypeObjectPool& group : mp->pool->get<PoolObject>()->objetos) {
         for (game::Stage& floor : group.stages) {
             if (online_counts) floor.ObjPorDificultadOffline = floor.ObjPorDificultadOnline;
@@ -44,42 +51,65 @@ void load_level(support::Stage& stage, int layout, int difficulty, bool online_c
 }
 
 std::vector<Ref<nameId>> copies_on_show() {
-    std::vector<Ref<nameId>> copies = mp->pool->all_in_children<nameId>();
+    std::vector<Ref<nameId>> copies = world().root().all_in_children<nameId>();
     std::erase_if(copies, [](const auto& copy) { return !copy->object().is_active_in_scene(); });
     return copies;
 }
 
+int count_in_time(const Need& need) {
+    return std::ranges::count_if(copies_on_show(), [&](const Ref<nameId>& copy) {
+        const Vec3 place = copy->object().position();
+        return copy->id == need.id && glm::clamp(place, need.min, need.max) == place;
+    });
+}
+
+/// A player can stand somewhere from which the pick-up ray hits it.
+bool can_be_taken(const Object& item) {
+    constexpr float eye_height = 3.15F, reach = 3.5F;
+    for (const float range : {1.4F, 2.2F}) {
+        for (float bearing = 0; bearing < 360; bearing += 30) {
+            const Vec3 beside = item.position() + from_euler({0, bearing, 0}) * Vec3(0, -0.8F, range);
+            const std::optional<Vec3> feet = navigation().sample(beside, 1.6F);
+            if (!feet || feet->y > item.position().y + 0.5F) continue;
+            const Vec3 eye = *feet + Vec3(0, eye_height, 0);
+            const auto hit = cast_ray(eye, item.position() - eye, reach, mp->controller().layerPickUp);
+            if (hit && &hit->object() == &item) return true;
+        }
+    }
+    return false;
+}
+
 GAME_TEST(LevelItems, EveryMatchHasWhatTheWayOutNeedsBeforeItIsNeeded) {
     support::Stage stage;
-    for (int setting = 0; setting < 2 * difficulty_count; ++setting) {
-        SCOPED_TRACE(setting);
-        // Which copies are present does not depend on the layout, so the layouts can take turns.
-        load_level(stage, setting % layout_count, setting / 2, setting % 2 != setting / layout_count % 2);
-        for (const Need& need : needs) {
-            const auto serves = [&](const Ref<nameId>& copy) { return copy->id == need.id; };
-            const auto in_reach = [&](const Ref<nameId>& copy) {
-                return serves(copy) &&
-                       glm::clamp(copy->object().position(), need.min, need.max) == copy->object().position();
-            };
-            const auto copies = copies_on_show();
-            EXPECT_GE(std::ranges::count_if(copies, in_reach), need.count) << need.id;
+    // Which copies are present does not depend on the layout, so the layouts can take turns.
+    int layout = 0;
+    for (int difficulty = 0; difficulty < difficulty_count; ++difficulty) {
+        for (const bool online : {false, true}) {
+            load_level(stage, layout++ % layout_count, difficulty, online);
+            for (const Need& need : needs_of_this_match()) {
+                EXPECT_GE(count_in_time(need), need.count) << "item " << need.id << ", difficulty " << difficulty;
+            }
         }
     }
 }
 
-GAME_TEST(LevelItems, EachCopyHasASurfaceOfItsOwnInEveryLayout) {
+GAME_TEST(LevelItems, EachCopyLiesApartAndInReachInEveryLayout) {
     support::Stage stage;
     for (int layout = 0; layout < layout_count; ++layout) {
+        SCOPED_TRACE(layout);
         load_level(stage, layout, 0, true);
-        const auto copies = copies_on_show();
-        EXPECT_EQ(copies.size(), mp->pool->all_in_children<nameId>().size());
+        const auto copies = world().root().all_in_children<nameId>();
+        for (const Ref<nameId>& copy : copies) copy->object().set_active(true);
+        stage.step(2);
         for (const Ref<nameId>& copy : copies) {
             const Object& item = copy->object();
+            const auto crowds_it = [&](const auto& other) {
+                return distance(item.position(), other->object().position()) < 0.9F;
+            };
+            const bool shut_away = item.parent() != mp->pool;
+            EXPECT_EQ(std::ranges::count_if(copies, crowds_it), 1) << item.name;
+            EXPECT_EQ(can_be_taken(item), !shut_away) << item.name;
             EXPECT_EQ(pooled_copy(copy->id, item.get<SimulateView>()->idView), copy) << item.name;
-            for (const Ref<nameId>& other : copies) {
-                if (other == copy) continue;
-                EXPECT_GT(distance(item.position(), other->object().position()), 0.9F) << item.name;
-            }
         }
     }
 }

@@ -2,7 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "game/core/event_hub.h"
-#include "game/equipment/items/name_id.h"
+#include "game/core/object_pool.h"
+#include "game/network/relays/simulate_view.h"
 #include "playtest/tour.h"
 #include "support/free_camera.h"
 #include "support/player.h"
@@ -54,17 +55,22 @@ TOUR_STOP(inventory) {
     hands.drag("key", {500, 400});
     visit.run_for(4);
     visit.photograph("items_dropped");
+
+    support::place_player({-42.3F, 0, 22.5F}, 270, 35);
+    visit.object("/Drawers/Drawers2/Drawer1").send("Interactuar");
+    visit.run_for(4);
+    visit.photograph("items_drawer");
 }
 
 TOUR_STOP(items) {
     visit.load("level");
     visit.object("/Building/MainsLamps").set_active(true);
     visit.object("/Hud").set_active(false);
-    for (const Ref<nameId>& copy : mp->pool->all_in_children<nameId>()) {
-        Object& item = copy->object();
+    for (const TypeObjectPool& kind : mp->pool->get<PoolObject>()->objetos) {
+        Object& item = kind.objetos[0]->object();
         item.set_active(true);
         visit.step();
-        support::look_from(item.point_to_world({0, 1.5F, 2.2F}), item.angles().y + 180, 30);
-        visit.photograph("item_" + item.name);
+        support::look_from(item.point_to_world({0, 1.3F, 1.3F}), item.angles().y + 180, 40);
+        visit.photograph("item_" + kind.name);
     }
 }

@@ -34,6 +34,7 @@ void DestroyMultiplayer::created() {
 void DestroyMultiplayer::DestruirObjecto() {
     announce_take();
     object().set_active(false);
+    object().set_local_scale(Vec3(1));  // it may have been caught while still growing from a drop
     if (name->type == TypeObject::NotImportant) get<SetRandomPos>()->SetPos(true);
 }
 
