@@ -57,7 +57,7 @@ void managePuzzle::catch_up() {
     if (isUnlocked || claim_.is_mine()) return;
     if (state == solved_state) {
         solve();
-    } else if (claim_.is_free() && state != mp->playerName && !state.empty()) {
+    } else if (state != mp->playerName && ManageObjects::ownerExist(state)) {
         take(state);
     }
 }
