@@ -324,6 +324,15 @@ TEST(Devices, OnlyTheMasterReopensAValveAndAnOvertakenClosingLeavesItOpen) {
     expect_closed(false, 3);
 }
 
+TEST(Devices, AValveThatItsHolderLeavesHalfClosedCountsAsOpenAgain) {
+    Crew crew(2, gas_valve);
+    crew.ask(1);
+    crew.run_for(1);
+    crew.quit(1);
+    crew.run_for(0.5F);
+    crew.each([](int) { EXPECT_EQ(tally("open"), tally()); });
+}
+
 TEST(DeviceMessage, ANicknameMayHoldCommas) {
     const auto message = DeviceMessage::parse("a,1b123,01-1");
     ASSERT_TRUE(message);

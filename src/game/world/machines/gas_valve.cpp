@@ -58,9 +58,9 @@ void valve::taken() {
 }
 
 void valve::abandoned() {
-    set_usable(true);
     show_icon(true);
-    animator().set_int(closed_parameter, 0);
+    // Whatever counted on `valveClose` must hear that the valve stayed open.
+    reopen();
 }
 
 void valve::close() {
