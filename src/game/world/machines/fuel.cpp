@@ -13,7 +13,7 @@ DESCRIBE(FuelDevice, BASE(WalkUpDevice), FIELDS(fuerzaAnim, idDelObjeto, findGas
          REMOTE_CALL_AS("PosGenGasP", walk_copy));
 DESCRIBE(GeneradorGas, BASE(FuelDevice), FIELDS(point, controlGenerador, pick), REMOTE_CALL_AS("Ocupado", receive));
 DESCRIBE(GeneratorGas, BASE(FuelDevice),
-         FIELDS(points, icon, location, StartInteraction, isfull, GasGen, findMoreGas, FullTank, EmptyTank),
+         FIELDS(points, icon, location, StartInteraction, isfull, GasGen, animGen, findMoreGas, FullTank, EmptyTank),
          CALLS(TankStatus, PlaySound), REMOTE_CALL_AS("Gas", receive));
 
 namespace {

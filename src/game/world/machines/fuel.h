@@ -43,7 +43,8 @@ class GeneratorGas : public FuelDevice {
 public:
     bool isfull = false;
     Ref<Object> GasGen;  ///< has the collider that the player interacts with
-    int MaxGas = 2;      ///< set by the difficulty
+    Ref<Animator> animGen;
+    int MaxGas = 2;  ///< set by the difficulty
     LanguageTexts findMoreGas;
     EventList FullTank;
     EventList EmptyTank;
