@@ -1,5 +1,6 @@
 #include "game/world/machines/fuel.h"
 
+#include "engine/animation/animator.h"
 #include "engine/scene/describe.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/game_manager.h"
