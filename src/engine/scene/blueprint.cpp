@@ -53,9 +53,10 @@ public:
     void read_children(Blueprint& parent, const Node& list, int depth) const {
         for (const Node& item : list.items()) {
             if (const Node* file = item.find("include")) {
-                item.allow_keys({"include"});
-                const Blueprint included =
+                item.allow_keys({"include", "overrides"});
+                Blueprint included =
                     asked_by(item, [&] { return scene_blueprint(context_.assets, file->text()); });
+                apply_overrides(included, item, depth - 1);
                 parent.children.insert(parent.children.end(), included.children.begin(), included.children.end());
             } else {
                 parent.children.push_back(read_object(item, depth));
@@ -74,6 +75,10 @@ private:
                 apply_component(object, key, value, depth);
             }
         }
+        apply_overrides(object, node, depth);
+    }
+
+    void apply_overrides(Blueprint& object, const Node& node, int depth) const {
         if (const Node* overrides = node.find("overrides")) {
             for (const auto& [path, changes] : overrides->entries()) apply_override(object, path, changes, depth);
         }

@@ -14,6 +14,8 @@ public:
 
     void Pausar(bool pausarJuego);
     void Abandonar();
+    /// What this shares with the clue menu: the player rests, and alone so does the whole match.
+    void hold_match(bool held);
 
     void Sensibilidad(float value) override;
     void SensibilidadApuntado(float value) override;

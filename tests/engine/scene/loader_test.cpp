@@ -65,7 +65,7 @@ TEST(Loader, MergesNestedTemplatesAndKeepsTheirPathsApart) {
     turned: [{"**/Box": Gadget.SetSpeed}]
   overrides:
     "**/Box": {Gadget: {twin: "~"}}
-- include: annex)");
+- {include: annex, overrides: {Annex: {Gadget: {twin: "~"}}}})");
     const auto& machine = stage.get<Gadget>("Machine");
     const auto& inner = stage.get<Gadget>("Machine/Inner");
     const auto& box = stage.get<Gadget>("Machine/Inner/Box");
@@ -73,6 +73,7 @@ TEST(Loader, MergesNestedTemplatesAndKeepsTheirPathsApart) {
     EXPECT_EQ(inner.mood, Mood::Angry);
     EXPECT_EQ(box.gears[0].axle->path(), "/Machine/Inner/Axle");
     EXPECT_EQ(box.twin.get(), &machine);
+    EXPECT_EQ(stage.get<Gadget>("Annex").twin->object().name, "Annex");
     EXPECT_EQ(box.object().layer, 8);
     EXPECT_EQ(machine.label[1], "Hola");
     EXPECT_EQ(machine.mask, LayerMask::of({3, 6}));

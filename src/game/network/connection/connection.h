@@ -20,6 +20,8 @@ inline constexpr const char* held_object = "Weapon";
 inline constexpr const char* status = "Status";
 }  // namespace player_property
 
+inline constexpr int escaped_status = 1;
+
 /// The code for a place in the menu's list of regions; "" leaves the choice open.
 std::string region_code(int index);
 

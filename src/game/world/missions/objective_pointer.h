@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/core/common.h"
+
+namespace game {
+
+/// Names a place, so that finishing it can cancel a pointer that aims there.
+class Location : public Behaviour {
+public:
+    std::string idLocation;
+};
+
+/// Guides the player to a target: a marker above it, or an arrow at the edge of the screen. The arrow is the first
+/// child, and points right when it is not turned.
+class pointer : public Behaviour {
+public:
+    Ref<Object> target;
+    Ref<Text> texto;  ///< the distance
+
+    void StartTargetPointer();
+    void StopTargetPointer();
+    void PointerTarget(const Ref<Object>& tar) { target = tar; }
+    void CheckPointer(const Ref<Object>& location);
+
+private:
+    void enabled() override;
+
+    bool has_target() const { return target && target->is_active(); }
+    void show(bool shown) const;
+    void place_arrow() const;
+    Routine targetPoint();
+};
+
+}  // namespace game
