@@ -32,6 +32,20 @@ def jump(pen):
     pen.line(5, (26, 93), (74, 93))
 
 
+def climb(pen):
+    pen.box(62, 40, 94, 96, 2)
+    arm = ((42, 36), (58, 24), (72, 33))
+    legs = ((24, 92), (28, 76), (32, 60), (50, 60), (54, 77))
+    _figure(pen, (42, 15), ((39, 35), (32, 57)), arm, legs)
+
+
+def push(pen):
+    pen.box(70, 14, 96, 90, 2)
+    arm = ((42, 40), (54, 47), (63, 40))
+    legs = ((6, 86), (18, 74), (28, 58), (43, 70), (38, 86))
+    _figure(pen, (50, 22), ((41, 39), (28, 57)), arm, legs)
+
+
 def camera(pen):
     pen.box(6, 32, 68, 78, 8)
     pen.polygon((72, 48), (94, 35), (94, 75), (72, 62))
@@ -142,5 +156,5 @@ def weapon_swap(pen):
     _pistol(pen, 28)
 
 
-PICTOGRAMS = (crouch, run, camera, jump, pickup, medkit, look_back, fire, drop, reload, aim, batteries, night_vision,
-              melee, throw, weapon_swap)
+PICTOGRAMS = (crouch, run, camera, jump, climb, push, pickup, medkit, look_back, fire, drop, reload, aim, batteries,
+              night_vision, melee, throw, weapon_swap)

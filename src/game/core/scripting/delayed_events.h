@@ -40,6 +40,10 @@ private:
     void first_frame() override;
 };
 
+inline void run_if_set(const Ref<Eventos>& script) {
+    if (script) script->Accion();
+}
+
 /// Numbered scripts.
 class ControlEventos : public Behaviour {
 public:
