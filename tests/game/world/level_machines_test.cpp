@@ -3,6 +3,7 @@
 #include "game/equipment/items/name_id.h"
 #include "game/world/device_bench.h"
 #include "game/world/doors/door.h"
+#include "game/world/hazards.h"
 
 namespace game::bench {
 namespace {
@@ -52,6 +53,8 @@ public:
         return object("/Doors/" + door).get_in_children<puerta>()->isOpen;
     }
 
+    bool is_dangerous(const std::string& hazard) const { return object("/Hazards/" + hazard).get_in_children<cable>()->on; }
+
 private:
     Hands hands_{[this] { step(); }};
 };
@@ -62,16 +65,24 @@ void follow_the_chain(int difficulty) {
     level.use("Generator1");
     level.use("Lever");
     EXPECT_FALSE(level.is_open("WestStairGate"));
+    EXPECT_FALSE(level.is_dangerous("LiveWater"));
     level.feed("FuelTank", item::fuel_can);
     level.use("Generator1");
     level.use("Lever");
     EXPECT_TRUE(level.is_open("WestStairGate"));
     EXPECT_TRUE(level.object("/Building/MainsLamps").is_active());
+    EXPECT_TRUE(level.is_dangerous("LiveWater"));
 
     level.feed("WheelSocket", item::valve_handle);
     level.use("WheelSocket");
     level.run_for(3);
     EXPECT_LT(level.object("/Doors/Shutter/**/Curtain").local_scale().y, 0.2F);
+
+    level.use("Valve1");
+    EXPECT_TRUE(level.is_dangerous("Gas"));
+    level.use("Valve2");
+    EXPECT_FALSE(level.is_dangerous("Gas"));
+    EXPECT_TRUE(level.run_until([&] { return level.is_dangerous("Gas"); }, 45)) << "no valve has burst open again";
 
     level.feed("ArchiveLock", item::key);
     EXPECT_TRUE(level.is_open("ArchiveDoor"));
