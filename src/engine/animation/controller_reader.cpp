@@ -29,7 +29,7 @@ std::vector<std::string_view> names_of(const std::vector<Named>& list) {
 class ControllerReader {
 public:
     ControllerReader(Assets& assets, const Node& file) : context_{assets} {
-        file.allow_keys({"clips", "keyed", "parameters", "events", "layers", "states", "fade"});
+        file.allow_keys({"clips", "shares", "keyed", "parameters", "events", "layers", "states", "fade"});
         read_parameters(optional_part(file, "parameters"));
         read_clips(file);
         for (const auto& [clip, events] : optional_part(file, "events").entries()) read_events(clip, events);
@@ -90,6 +90,14 @@ private:
             const auto library = read_as<Asset<Model>>(name, context_);
             for (const Clip& clip : library->clips) offered_[clip.name] = {{library, &clip}};
         }
+        for (const Node& name : optional_part(file, "shares").items()) {
+            read_keyed_clips(
+                *asked_by(name, [&] { return &context_.assets.yaml("animators/" + name.text() + ".yaml"); }));
+        }
+        read_keyed_clips(file);
+    }
+
+    void read_keyed_clips(const Node& file) {
         for (const auto& [name, tracks] : optional_part(file, "keyed").entries()) {
             offered_[name] = {std::make_shared<Clip>(read_keyed_clip(name, tracks, context_)), &tracks};
         }

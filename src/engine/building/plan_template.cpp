@@ -28,7 +28,7 @@ Node collider(const std::string& layer, Vec3 center, Vec3 size) {
 }
 
 Node wall_collider(const Bounds& box) {
-    return collider("Wall", box.center(), box.size());
+    return collider("Wall", box.center(), box.size()).set("tag", Node::of_text("concreto"));
 }
 
 Node ground_collider(Vec3 center, Vec3 size, const Style& style) {

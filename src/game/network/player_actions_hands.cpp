@@ -1,7 +1,6 @@
 // What a copy holds, fires and throws.
 
 #include "engine/net/net_view.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/template.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/event_hub.h"
@@ -150,10 +149,7 @@ void AnimPun::ClonarObjetoLanzable(int item, Vec3 position, Quat rotation, Vec3 
 
 Routine AnimPun::replay_throw(ThrowReplicaParams thrown) {
     co_await seconds(0.55F);
-    const Ref<Object> flying = instantiate(flying_template(thrown.item), thrown.position, thrown.rotation);
-    flying->get<RigidBody>()->add_impulse(thrown.force);
-    flying->get<RigidBody>()->add_torque_impulse(thrown.torque);
-    if (const auto impact = flying->get<HitThrow>()) impact->direccion = thrown.forward;
+    launch(flying_template(thrown.item), thrown);
 }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/settings/save_load.h"
 #include "game/equipment/throwing/throw_controller.h"
-#include "game/equipment/weapons/weapon_controller.h"
+#include "game/equipment/weapons/weapon_movement.h"
 #include "game/player/buttons.h"
 #include "game/player/controller.h"
 
@@ -33,7 +33,7 @@ void boton::first_frame() {
 }
 
 void boton::WeaponType(const Ref<Object>& typeWeapon) {
-    if (const auto weapon = typeWeapon->get<WeaponController>()) {
+    if (const auto weapon = typeWeapon->get<WeaponMovement>()) {
         show_set(weapon->typeWeapon == TypeWeapon::Meele ? buttonsMeeleWeapon : buttonsFireWeapon);
     } else if (typeWeapon->get<ThrowController>()->typeWeapon == TypeWeapon::Throw) {
         show_set(buttonsThrow);
