@@ -11,7 +11,7 @@
 #include "game/core/audio/sound_manager.h"
 #include "game/core/event_hub.h"
 #include "game/core/game_manager.h"
-#include "game/core/notice.h"
+#include "game/network/chat/chat_line.h"
 #include "game/core/settings/save_load.h"
 #include "game/network/connection/connection.h"
 #include "game/network/peer_checks.h"
@@ -65,7 +65,7 @@ void AnimPun::LanzarObjecto(const ThrowReplicaParams& parametros) {
 }
 
 void AnimPun::Chat(const std::string& msm) {
-    if (sends()) pv_->call("ChatMsm", SendTarget::AllViaServer, coloured_name(SaveLoad::nombre.value_or("")) + ": " + msm);
+    if (sends()) pv_->call("ChatMsm", SendTarget::AllViaServer, chat_line(SaveLoad::nombre.value_or(""), msm));
 }
 
 void AnimPun::AnimationSetInt(const std::string& parametros) {
@@ -115,7 +115,12 @@ void AnimPun::SetGunOrCam(int index) {
 }
 
 void AnimPun::ChatMsm(const std::string& line, const Sender& sender) {
-    if (is_from_owner(sender, "ChatMsm")) eventos->chatTexto.raise(line);
+    if (!is_from_owner(sender, "ChatMsm")) return;
+    if (const auto shown = received_chat_line(line, sender.nickname)) {
+        eventos->chatTexto.raise(*shown);
+    } else {
+        log::warning("ChatMsm: dropped a line that does not bear its sender's name");
+    }
 }
 
 void AnimPun::StatusEnemy(bool b, const Sender& sender) {

@@ -69,7 +69,7 @@ void Multijugador::enabled() {
 }
 
 void Multijugador::update() {
-    conectado = session().is_connected();
+    conectado = session().is_connected() || redialling_;
     ping = session().round_trip_ms();
 }
 
