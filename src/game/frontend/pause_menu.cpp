@@ -30,28 +30,21 @@ void pause::first_frame() {
 }
 
 void pause::Pausar(bool pausarJuego) {
-    pausarJuego ? halt() : resume();
+    if (pausarJuego && mp->ph->muerto) return;
+    hold_match(pausarJuego);
+    (pausarJuego ? pausando : reanudando).fire();
+    if (!pausarJuego) mp->iv->ResetColor();
 }
 
-void pause::halt() {
-    if (mp->ph->muerto) return;
-    mp->controller().forceGrounded = true;
+void pause::hold_match(bool held) {
+    mp->controller().forceGrounded = pausa = held;
+    if (!held) return unfreeze_game();
     mp->bot->Correr(false);
+    mp->joystick->ResetJoy();
     if (!mp->multijugador) {
         set_time_scale(0);
         audio().set_paused(true);
     }
-    pausando.fire();
-    pausa = true;
-    mp->joystick->ResetJoy();
-}
-
-void pause::resume() {
-    unfreeze_game();
-    mp->controller().forceGrounded = false;
-    pausa = false;
-    reanudando.fire();
-    mp->iv->ResetColor();
 }
 
 void pause::Abandonar() {

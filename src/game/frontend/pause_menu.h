@@ -27,8 +27,6 @@ private:
     void created() override;
     void first_frame() override;
 
-    void halt();
-    void resume();
     void Desconectado();
 };
 
