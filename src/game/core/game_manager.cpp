@@ -17,6 +17,8 @@
 #include "game/core/settings/save_load.h"
 #include "game/equipment/inventory/inventory.h"
 #include "game/equipment/items/pickup_relay.h"
+#include "game/frontend/layout/customize_button.h"
+#include "game/frontend/pause_menu.h"
 #include "game/network/connection/connection.h"
 #include "game/network/player_actions.h"
 #include "game/network/relays/relays.h"
@@ -37,7 +39,7 @@ DESCRIBE(managerMultiplayer, ORDER(-10),
          FIELDS(sm, playOneShot, ml, mpp, mt, mi, bte, pool),
          FIELDS(camaraPivot, MainCamara, bot, joystick, posicionar, lb, ph),
          FIELDS(iv, pickObj),
-         FIELDS(fade, counter),
+         FIELDS(fade, ps, cb, counter),
          FIELDS(puzzleRelay, doorRelay, drawerRelay, taquillaRelay, triggerRelay, climbRelay),
          FIELDS(pointBegin, rooms, enemies, hitReactionEnemy, objGameMode),
          CALLS(EnableEnemies, SetStatus, UpdatePlayerScape, ShouldBeCrouch, UpdateLocalProperties));
