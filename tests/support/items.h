@@ -19,8 +19,10 @@ inline constexpr int lockpick = 7, fuel_can = 8, battery = 9, fuse = 10, valve_h
                      keycard = 14, code_drive = 15;
 }
 
+/// Wherever it is: some lie in drawers.
 inline engine::Object& pooled(const std::string& name) {
-    return *game::mp->pool->find(name);
+    if (const auto loose = game::mp->pool->find(name)) return *loose;
+    return *engine::world().find("/**/" + name);
 }
 
 /// What the pick-up button does to that copy.

@@ -13,6 +13,7 @@
 #include "support/hands.h"
 #include "support/items.h"
 #include "support/match.h"
+#include "support/player.h"
 
 namespace game {
 namespace {
@@ -106,12 +107,25 @@ GAME_TEST(LevelItems, EachCopyLiesApartAndInReachInEveryLayout) {
             const auto crowds_it = [&](const auto& other) {
                 return distance(item.position(), other->object().position()) < 0.9F;
             };
-            const bool shut_away = item.parent() != mp->pool;
+            const bool shut_away = item.parent() != mp->pool || copy->id == item::keycard;
             EXPECT_EQ(std::ranges::count_if(copies, crowds_it), 1) << item.name;
             EXPECT_EQ(can_be_taken(item), !shut_away) << item.name;
             EXPECT_EQ(pooled_copy(copy->id, item.get<SimulateView>()->idView), copy) << item.name;
         }
     }
+}
+
+GAME_TEST(LevelItems, TheFirstStepsBringTheirLessons) {
+    support::Stage stage;
+    Hands hands([&] { stage.step(); });
+    scenes().load_now("level");
+    stage.step();
+    ASSERT_TRUE(break_free(hands, [&] { stage.step(); }));
+    EXPECT_TRUE(stage.run_until([&] { return stage.object("/Hud/Tutorials/Move").is_active(); }));
+    EXPECT_FALSE(stage.object("/Hud/Tutorials/Stealth").is_active());
+    place_player({-29, 0, 15}, 90);
+    stage.run_for(0.2F);
+    EXPECT_TRUE(stage.object("/Hud/Tutorials/Stealth").is_active());
 }
 
 GAME_TEST(LevelItems, NotesAndLessonsFitInEveryLanguage) {

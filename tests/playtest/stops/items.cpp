@@ -36,7 +36,7 @@ TOUR_STOP(inventory) {
     visit.photograph("items_note");
     hands.tap("Paper/Close");
 
-    for (const char* name : {"Lockpick", "Fuse1", "Fuse2", "FuelCan1", "Key", "Keycard", "Medkit2"})
+    for (const char* name : {"Lockpick", "Fuse1", "Fuse2", "FuelCan1", "Key", "Keycard", "Medkit1"})
         support::take(name);
     visit.run_for(3);
     hands.tap("fuse");
