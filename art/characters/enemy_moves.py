@@ -10,6 +10,7 @@ from .rig import carry, foot, reach
 from .skeleton import ENEMY
 
 WALK_SPEED, RUN_SPEED, TURN_RATE = 3.0, 7.8, 150
+LUNGE = 2.6  # overtakes a player who walks away, but not one who runs
 
 STAND = UPRIGHT | {
     "hips": (0, -0.1, -0.08),
@@ -93,8 +94,10 @@ def _roar(look):
 
 
 def _attack(wind_up, blow, follow_through):
-    """Each stage is (the right hand, the chest's angles). The blow lands at 0.55 s, on a step forwards."""
-    lunge = foot(-0.45, 0, 0.95, 0, -8)
+    """Each stage is (the right hand, the chest's angles). The blow lands at 0.55 s, at the end of a lunge."""
+    end = arrived(READY, (0, 0, LUNGE, 0))
+    planted = foot(-0.45, 0, LUNGE + 0.8, 0, -8)
+    pushed_off = foot(0.42, 0, 1.3, 0, 14)
     stages = zip(
         (0.36, 0.55, (0.7, 0.85)),
         (wind_up, blow, follow_through),
@@ -107,8 +110,13 @@ def _attack(wind_up, blow, follow_through):
             key(time, hand_r=hand, chest=chest, pelvis=(8, chest[1] / 2, 0), hips=hips)
             for time, (hand, chest), hips in stages
         ),
-        step("foot_l", 0.28, 0.52, READY["foot_l"], lunge),
-        step("foot_l", 0.95, 1.3, lunge, READY["foot_l"]),
+        key(0.28, root=(0, 0, 1.1, 0)),
+        key(0.6, root=end["root"]),
+        step("foot_r", 0.01, 0.26, READY["foot_r"], pushed_off, lift=0.3),
+        step("foot_l", 0.16, 0.52, READY["foot_l"], planted, lift=0.4),
+        step("foot_r", 0.44, 0.7, pushed_off, end["foot_r"]),
+        step("foot_l", 0.95, 1.3, planted, end["foot_l"]),
+        end=end,
     )
 
 

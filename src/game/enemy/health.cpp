@@ -53,6 +53,10 @@ void EnemyHealth::Resetear() {
     Health = std::min(Health < low ? low : Health < middle ? middle : high, defaultHealth);
 }
 
+void HitDamageEnemy::created() {
+    if (!enemyHealth) enemyHealth = object().get_in_parents<EnemyHealth>();
+}
+
 void HitDamageEnemy::HitDamage(float damage) {
     enemyHealth->SendDamage(std::max(0.0F, damage + intensifyDamage));
 }

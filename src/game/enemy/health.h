@@ -37,10 +37,13 @@ private:
 /// A hit zone, beside a collider of the enemy's body.
 class HitDamageEnemy : public Behaviour {
 public:
-    Ref<EnemyHealth> enemyHealth;
+    Ref<EnemyHealth> enemyHealth;  ///< the nearest above it, unless set
     float intensifyDamage = 0;  ///< added to every hit here
 
     void HitDamage(float damage);
+
+private:
+    void created() override;
 };
 
 }  // namespace game
