@@ -68,7 +68,8 @@ public:
 
     // path_markers.cpp
     void CheckPath();
-    Ref<ground> isInGroundObstacle() const;
+    /// The ground volumes that it stands on.
+    List<Ref<ground>> isInGroundObstacle() const;
     /// It stands on the ground of a marker that its path crosses.
     bool ShouldInteract();
     void InteractuarObsHide();

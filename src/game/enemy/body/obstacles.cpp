@@ -15,14 +15,14 @@ struct Move {
     float duration;
     float glide_speed;
     float turn_speed = 0;       ///< 0 leaves the turn out of the glide
-    bool leaves_floor = false;  ///< the agent lets go of the body meanwhile
+    bool leaves_mesh = false;  ///< the agent lets go of the body meanwhile
 };
 
 /// In the order of `TypeObstacle`.
 constexpr Move moves[] = {
     {EnemyAction::Jump, "jump", 0.9F, 0.25F},
     {EnemyAction::Kick, "kick", 0.7F, 0.4F},
-    {EnemyAction::Narrow, "narrow", 1.1F, 0.2F},
+    {EnemyAction::Narrow, "narrow", 1.1F, 0.2F, 0, true},
     {EnemyAction::Climb, "climb", 2.9F, 0.2F, 0.2F, true},
     {EnemyAction::Fall, "fall", 0.6F, 0.1F, 0.2F, true},
 };
@@ -61,7 +61,7 @@ Routine EnemyBody::AvoidObstacle() {
                             marker->fuerzaAnim,   marker->Door,      marker->link};
     co_await cross(crossing);
     end_obstacle_action();
-    if (move_for(crossing.type).leaves_floor) {
+    if (crossing.type == TypeObstacle::climb || crossing.type == TypeObstacle::jumpDown) {
         CheckPath();
     } else {
         eventos->checkPath.raise();
@@ -102,7 +102,7 @@ void EnemyBody::start_crossing(const Crossing& crossing) {
         crossing.door->EventInteractuar(object(), kick_lands_after, kicked_swing_time);
     }
     if (crossing.type == TypeObstacle::jumpDown && crossing.link) crossing.link->cost = cost_of_a_used_drop;
-    agent->moves_body = !move.leaves_floor;
+    agent->moves_body = !move.leaves_mesh;
     setPosRot_->setPosRot(object(), object().position(), crossing.entry, {0, to_euler(crossing.facing).y},
                           move.glide_speed, move.turn_speed, move.turn_speed != 0,
                           crossing.type == TypeObstacle::climb);

@@ -9,6 +9,17 @@ namespace {
 /// No clip takes this long to begin.
 constexpr float patience = 2;
 
+/// Goes on past each hit, or an open door would hide a shut one behind it.
+List<Ref<Object>> all_along(Vec3 from, Vec3 to, LayerMask layers) {
+    constexpr float step_inside = 0.02F;
+    List<Ref<Object>> met;
+    while (const auto hit = from == to ? std::nullopt : cast_line(from, to, layers)) {
+        met.push_back(hit->object());
+        from = move_towards(hit->point, to, step_inside);
+    }
+    return met;
+}
+
 template <class Marker>
 void note(const Ref<Marker>& marker, List<Ref<Marker>>& markers) {
     if (!markers.contains(marker)) markers.push_back(marker);
@@ -23,27 +34,23 @@ void EnemyBody::CheckPath() {
     for (const Vec3& corner : agent->path().corners) FindObstacle(std::exchange(from, corner), corner);
 }
 
-// Goes on past each hit, or an open door would hide a shut one behind it.
 void EnemyBody::FindObstacle(Vec3 from, Vec3 to) {
-    constexpr float step_inside = 0.02F;
-    while (from != to) {
-        const auto hit = cast_line(from, to, layerObstacle);
-        if (!hit) return;
-        from = move_towards(hit->point, to, step_inside);
-
-        const Object& met = hit->object();
-        if (met.tag != "obstaculo" && met.tag != "hidePlace") continue;
-        if (const Ref<AIobstaculo> obstacle = met.get<AIobstaculo>()) {
+    for (const Ref<Object>& met : all_along(from, to, layerObstacle)) {
+        if (met->tag != "obstaculo" && met->tag != "hidePlace") continue;
+        if (const Ref<AIobstaculo> obstacle = met->get<AIobstaculo>()) {
             if (!obstacle->ignoreObstacle) note(obstacle, listaObstaculos);
-        } else if (const Ref<AIhide> place = met.get<AIhide>(); place && !place->ignore) {
+        } else if (const Ref<AIhide> place = met->get<AIhide>(); place && !place->ignore) {
             note(place, listaHidePlace);
         }
     }
 }
 
-Ref<ground> EnemyBody::isInGroundObstacle() const {
-    const auto hit = cast_line(LineStart->position(), LineEnd->position(), layerObstacleGround);
-    return hit ? hit->object().get<ground>() : nullptr;
+List<Ref<ground>> EnemyBody::isInGroundObstacle() const {
+    List<Ref<ground>> volumes;
+    for (const Ref<Object>& met : all_along(LineStart->position(), LineEnd->position(), layerObstacleGround)) {
+        if (const Ref<ground> volume = met->get<ground>()) volumes.push_back(volume);
+    }
+    return volumes;
 }
 
 bool EnemyBody::ShouldInteract() {
@@ -51,13 +58,13 @@ bool EnemyBody::ShouldInteract() {
     std::erase_if(listaHidePlace, [](const Ref<AIhide>& each) { return !each || each->ignore; });
     if (listaObstaculos.empty() && listaHidePlace.empty()) return false;
 
-    const Ref<ground> volume = isInGroundObstacle();
-    if (!volume) return false;
-    const bool leads_on = volume->typeInteraction == TypeInteraction::obstacle
-                              ? bool(marker_of(volume, listaObstaculos))
-                              : bool(marker_of(volume, listaHidePlace));
-    if (leads_on) grd_ = volume;
-    return leads_on;
+    for (const Ref<ground>& volume : isInGroundObstacle()) {
+        const bool hides = volume->typeInteraction == TypeInteraction::hide;
+        if (hides ? !marker_of(volume, listaHidePlace) : !marker_of(volume, listaObstaculos)) continue;
+        grd_ = volume;
+        return true;
+    }
+    return false;
 }
 
 void EnemyBody::InteractuarObsHide() {
