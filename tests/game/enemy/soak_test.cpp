@@ -21,6 +21,12 @@ void open(std::initializer_list<const char*> gates) {
     for (const char* gate : gates) world().find(std::string("/Doors/") + gate)->send("Accion");
 }
 
+std::string whereabouts() {
+    const Vec3 at = enemy_position();
+    return fmt::format(" at {:.1f} s: ({:.1f}, {:.1f}, {:.1f}) in state {}, after '{}'", now(), at.x, at.y, at.z,
+                       static_cast<int>(enemy().ActualState), enemy().owner);
+}
+
 /// The shut door whose leaf is that near a body, if any.
 Ref<puerta> shut_door_near(Vec3 feet, float range) {
     for (const Ref<Collider>& leaf : overlap_sphere(feet + axis::up * 2.0F, range, LayerMask::of({door_layer}))) {
@@ -38,6 +44,7 @@ public:
         if (now() > deadline_ || distance(here, goal_) < 2) choose_goal();
         if (now() < next_look_) return;
         next_look_ = now() + 0.15F;
+        if (distance(here, std::exchange(last_place_, here)) < 0.1F) return sidestep();
 
         if (const Ref<puerta> door = shut_door_near(here, 2.5F); door && !door->isLocked) door->Interactuar();
         for (const Vec3& corner : navigation().find_path(here, goal_).corners) {
@@ -46,17 +53,25 @@ public:
     }
 
 private:
+    /// The mesh knows nothing of open doors.
+    void sidestep() {
+        support::place_player(last_place_, random_float(0, 360));
+        next_look_ = now() + 0.7F;
+    }
+
     void choose_goal() {
         if (locker_ && distance(mp->jugador->position(), goal_) < 2) locker_->send("Interactuar");
         if (random_int(0, 3) == 0) make_noise(mp->jugador->position());
         locker_ = random_int(0, 3) == 0 ? world().find(fmt::format("/Lockers/Locker{}", random_int(1, 12))) : nullptr;
         goal_ = locker_ ? locker_->point_to_world({0, 0, 2.3F})
                         : random_of(enemy().get<WayPoints>()->wayPoints).point->position();
-        deadline_ = now() + 30;
+        if (!locker_ && random_int(0, 2) == 0) goal_ = enemy_position();
+        deadline_ = now() + 20;
     }
 
     Ref<Object> locker_;
     Vec3 goal_{0};
+    Vec3 last_place_{0};
     float deadline_ = 0;
     float next_look_ = 0;
 };
@@ -123,12 +138,11 @@ void soak(std::uint32_t seed, float minutes) {
         Vec3 places[2];
         party.each([&](int player) {
             if (frame == frames / 4) open({"WestStairGate"});
-            if (frame == frames / 2) open({"Shutter", "OfficeNorthGate", "OfficeSouthGate", "EastStairGate", "ExitDoor"});
+            if (frame == frames / 2)
+                open({"Shutter", "OfficeNorthGate", "OfficeSouthGate", "EastStairGate", "ExitDoor"});
             wanderers[player].steer();
-            const Vec3 at = places[player] = enemy_position();
-            EXPECT_EQ(watches[player].fault(frame >= frames / 4), "")
-                << fmt::format("client {} at {:.1f} s: ({:.1f}, {:.1f}, {:.1f}) in state {}, owner '{}'", player, now(),
-                               at.x, at.y, at.z, static_cast<int>(enemy().ActualState), enemy().owner);
+            places[player] = enemy_position();
+            EXPECT_EQ(watches[player].fault(frame >= frames / 4), "") << "client " << player << whereabouts();
         });
         gaps.push_back(distance(places[0], places[1]));
     }
@@ -158,12 +172,14 @@ GAME_TEST(EnemyInTheLevel, WalksHisWholeRoundPastEveryObstacleAndNoLocker) {
 
     Watch watch;
     for (const Waypoint& each : enemy().get<WayPoints>()->wayPoints) {
+        EXPECT_TRUE(navigation().sample(each.point->position(), 0.1F)) << each.point->name;
         const auto is_there = [&] {
             EXPECT_EQ(watch.fault(true), "");
+            EXPECT_FALSE(enemy().hidePlaceInteract);
             return testing::Test::HasFailure() || distance(enemy_position(), each.point->position()) < 2.1F;
         };
-        ASSERT_TRUE(stage.run_until(is_there, 60)) << each.point->name;
-        ASSERT_FALSE(testing::Test::HasFailure()) << "on the way to " << each.point->name;
+        ASSERT_TRUE(stage.run_until(is_there, 60)) << each.point->name << whereabouts();
+        ASSERT_FALSE(testing::Test::HasFailure()) << "on the way to " << each.point->name << whereabouts();
     }
     EXPECT_THAT(watch.floors, testing::ElementsAre(-1, 0, 1));
     EXPECT_THAT(watch.actions, testing::UnorderedElementsAre("jump", "kick", "narrow", "climb", "fall"));
