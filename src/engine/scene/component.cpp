@@ -67,6 +67,7 @@ void Component::destroy_now() {
     if (leaving_) return;
     take_leave();
     expire();
+    halted();  // its object may still be on, so its last calls could start routines
     auto& siblings = object_->components_;
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
     world().bury(std::move(*place));

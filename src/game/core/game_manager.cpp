@@ -42,7 +42,7 @@ DESCRIBE(managerMultiplayer, ORDER(-10),
          FIELDS(fade, ps, cb, counter),
          FIELDS(puzzleRelay, doorRelay, drawerRelay, taquillaRelay, triggerRelay, climbRelay),
          FIELDS(pointBegin, rooms, enemies, hitReactionEnemy, objGameMode),
-         CALLS(EnableEnemies, SetStatus, UpdatePlayerScape, ShouldBeCrouch, UpdateLocalProperties));
+         CALLS(PlayerVisible, EnableEnemies, SetStatus, UpdatePlayerScape, ShouldBeCrouch, UpdateLocalProperties));
 // clang-format on
 
 DESCRIBE(ControladorMultiplayer, FIELDS(dropPos));
@@ -102,7 +102,7 @@ void managerMultiplayer::read_match_parameters() {
 void managerMultiplayer::enabled() {
     eventos->PlayerLeftRoom.listen(this, &managerMultiplayer::PlayerLeft);
     eventos->PlayerEnterRoom.listen(this, &managerMultiplayer::PlayerEnter);
-    eventos->UpdateQuality.listen(this, &managerMultiplayer::UpdateHitPoints);
+    eventos->UpdateQuality.listen(this, &managerMultiplayer::UpdateQuality);
 }
 
 void managerMultiplayer::first_frame() {
@@ -180,6 +180,10 @@ void managerMultiplayer::PlayerLeft(const std::string& player) {
 void managerMultiplayer::PlayerEnter(const std::string& player) {
     log::debug("enter player {}", player);
     UpdateHitPoints();
+}
+
+void managerMultiplayer::UpdateQuality() {
+    UpdateHitPoints();  // the ragdoll setting may have changed
 }
 
 void managerMultiplayer::show_count(std::size_t count) {

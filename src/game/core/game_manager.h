@@ -142,6 +142,7 @@ private:
     void read_match_parameters();
     void PlayerLeft(const std::string& player);
     void PlayerEnter(const std::string& player);
+    void UpdateQuality();
     void show_count(std::size_t count);
 
     List<Ref<HitReaction>> hitReactionList_;

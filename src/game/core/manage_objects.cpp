@@ -42,20 +42,27 @@ void ManageObjects::created() {
 }
 
 void ManageObjects::enabled() {
-    session().player_entered.listen(this,
-                                    [](const NetPlayer& player) { eventos->PlayerEnterRoom.raise(player.nickname); });
-    session().player_left.listen(this, [this](const NetPlayer& player) {
-        if (session().is_master()) guarded(*this, recover_abandoned_items);
-        eventos->PlayerLeftRoom.raise(player.nickname);
-    });
+    session().player_entered.listen(this, &OnPlayerEnteredRoom);
+    session().player_left.listen(this, &ManageObjects::OnPlayerLeftRoom);
+    session().player_properties_changed.listen(this, &OnPlayerPropertiesUpdate);
     session().room_properties_changed.listen(this, [](const PropertyTable& changes) {
         if (const auto door = property<std::string>(changes, room_property::main_door)) {
             log::debug("room properties = {}", *door);
         }
     });
-    session().player_properties_changed.listen(this, [](const NetPlayer& player, const PropertyTable& changes) {
-        eventos->UpdatePlayerProperties.raise(player, changes);
-    });
+}
+
+void ManageObjects::OnPlayerEnteredRoom(const NetPlayer& player) {
+    eventos->PlayerEnterRoom.raise(player.nickname);
+}
+
+void ManageObjects::OnPlayerLeftRoom(const NetPlayer& player) {
+    if (session().is_master()) guarded(*this, recover_abandoned_items);
+    eventos->PlayerLeftRoom.raise(player.nickname);
+}
+
+void ManageObjects::OnPlayerPropertiesUpdate(const NetPlayer& player, const PropertyTable& changes) {
+    eventos->UpdatePlayerProperties.raise(player, changes);
 }
 
 Item* ManageObjects::GetObjectFromDataBase(int id) {

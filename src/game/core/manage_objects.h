@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/room.h"
 #include "game/core/common.h"
 #include "game/equipment/inventory/item.h"
 
@@ -33,6 +34,9 @@ private:
     void created() override;
     void enabled() override;
 
+    static void OnPlayerEnteredRoom(const NetPlayer& player);
+    void OnPlayerLeftRoom(const NetPlayer& player);
+    static void OnPlayerPropertiesUpdate(const NetPlayer& player, const PropertyTable& changes);
     static void recover_abandoned_items();
 };
 

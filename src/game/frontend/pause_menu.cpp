@@ -16,7 +16,7 @@
 
 namespace game {
 
-DESCRIBE(pause, BASE(SettingsScreen), FIELDS(pausando, reanudando), CALLS(Pausar, Abandonar));
+DESCRIBE(pause, BASE(SettingsScreen), FIELDS(pausando, reanudando), CALLS(Pausar, Abandonar, hold_player));
 
 void pause::created() {
     show_choice(0, SaveLoad::fps);
@@ -37,14 +37,19 @@ void pause::Pausar(bool pausarJuego) {
 }
 
 void pause::hold_match(bool held) {
-    mp->controller().forceGrounded = pausa = held;
+    hold_player(held);
     if (!held) return unfreeze_game();
-    mp->bot->Correr(false);
-    mp->joystick->ResetJoy();
     if (!mp->multijugador) {
         set_time_scale(0);
         audio().set_paused(true);
     }
+}
+
+void pause::hold_player(bool held) {
+    mp->controller().forceGrounded = pausa = held;
+    if (!held) return;
+    mp->bot->Correr(false);
+    mp->joystick->ResetJoy();
 }
 
 void pause::Abandonar() {

@@ -16,6 +16,8 @@ public:
     void Abandonar();
     /// What this shares with the clue menu: the player rests, and alone so does the whole match.
     void hold_match(bool held);
+    /// The player rests, while the match goes on.
+    void hold_player(bool held);
 
     void Sensibilidad(float value) override;
     void SensibilidadApuntado(float value) override;

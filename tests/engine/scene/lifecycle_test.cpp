@@ -225,6 +225,17 @@ TEST_F(Routines, MayStopOrRestartThemselvesOrDestroyTheirOwner) {
     EXPECT_THAT(take_journal(), ElementsAre("P disabled", "P destroyed", "P x"));
 }
 
+TEST_F(Routines, NeverOutliveTheComponentThatStartsOneAsItGoes) {
+    struct Lingerer : Behaviour {
+        void destroyed() override {
+            start(after(0, [] { journal.push_back("lingered"); }));
+        }
+    };
+    stage.object("P").add<Lingerer>().destroy_now();
+    stage.step(3);
+    EXPECT_THAT(take_journal(), IsEmpty());
+}
+
 TEST_F(Routines, AFaultEndsOnlyThatRoutine) {
     performer().start("act", performer().nested());
     stage.run_for(0.2F);

@@ -4,9 +4,11 @@
 #include "engine/render/image_effects.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/markup.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/audio/sound_manager.h"
 #include "game/core/audio/volume.h"
 #include "game/core/effects/post_processing.h"
@@ -142,6 +144,39 @@ GAME_TEST(Shake, ALoopOutlivesTheFadeOutOfTheOneBefore) {
     eventos->endShake.raise({}, 40);
     match.run_for(0.6F);
     EXPECT_EQ(swing(), 0);
+
+    match.object("Rig").set_local_position({0.5F, 0, 0});
+    eventos->shake.raise(loop, 40);
+    eventos->endShake.raise({}, 40);
+    match.run_for(1);
+    EXPECT_EQ(swing(), 0) << "ended while the camera was still settling";
+}
+
+GAME_TEST(Effects, FadesSwitchesAndCopiedPoses) {
+    Match match(R"(
+- {name: Mark, at: [4, 5, 6], yaw: 70}
+- name: Vent
+  ParticleSystem: {texture: effects/smoke, autoplay: false}
+  ParticleManage: {particulas: [.]}
+  SetPos:
+  Enable:
+    OnEnableEvent:
+      - .: [SetPos.SetPosition, /Mark]
+      - .: [SetPos.SetTransform, .]
+      - .: [SetPos.SetRotation, /Mark]
+      - .: [ParticleManage.ParticleStatus, true]
+- {name: Veil, Canvas: , UiImage: , SetFade: {fade: .}})");
+    EXPECT_EQ(match.object("Vent").position(), Vec3(0)) << "it had nothing to place yet";
+    EXPECT_NEAR(match.object("Vent").angles().y, 70, 0.01F);
+    EXPECT_TRUE(match.get<ParticleSystem>("Vent").is_playing());
+
+    match.get<SetFade>("Veil").TimeToReach(0.2F);
+    for (const float opacity : {0.0F, 0.5F}) {
+        match.get<SetFade>("Veil").StartToReachAmount(opacity);
+        match.run_for(0.3F);
+        EXPECT_EQ(match.get<UiImage>("Veil").color.a, opacity);
+        EXPECT_EQ(match.get<UiImage>("Veil").is_enabled(), opacity > 0);
+    }
 }
 
 GAME_TEST(Effects, OverlappingHurtPulsesLeaveTheLensAsItWas) {
@@ -211,8 +246,9 @@ GAME_TEST(Sound, FadersStartAndStopTheirSources) {
     theme.SetVolumeTo(0.6F);
     theme.SetModifierValue(0.5F);
     match.get<VolumeControl>("Dread").SetVolumen(0.5F, 1, true);
-    mp->ml->SetTimeToReach(0.5F);
+    mp->ml->SetTimeToReach(9);
     mp->ml->SetVolumeTo(0.25F);
+    mp->ml->SetTimeToReach(0.5F);
     match.run_for(0.6F);
     EXPECT_FLOAT_EQ(match.get<AudioSource>("Theme").volume, 0.3F);
     EXPECT_TRUE(match.get<AudioSource>("Dread").is_playing());

@@ -12,6 +12,7 @@
 #include "game/equipment/inventory/inventory.h"
 #include "game/frontend/pause_menu.h"
 #include "game/player/controller.h"
+#include "game/player/health.h"
 #include "game/world/missions/counter_goal.h"
 #include "game/world/missions/escape.h"
 #include "game/world/missions/objective_pointer.h"
@@ -164,6 +165,24 @@ GAME_TEST(ClueMenu, NeverHandsOutACopyThatIsHeldOrUsed) {
     EXPECT_TRUE(clues.object("Clues/**/MedkitPage/Row/Refused").is_active());
 }
 
+GAME_TEST(ClueMenu, ClosesWhenThePlayerDies) {
+    Clues clues;
+    mp->ph->ForceDamage = true;
+    mp->ph->Damage(1000);
+    EXPECT_FALSE(clues.object("Clues/Screen").is_active());
+    EXPECT_FALSE(mp->ps->pausa);
+}
+
+GAME_TEST(ClueMenu, ThePointerLeavesALockThatIsOpen) {
+    Clues clues;
+    clues.hands.tap("CellsPage/Row/Ask");
+    const Object& arrow = clues.object("Hud/Pointer/Arrow");
+    EXPECT_TRUE(arrow.is_active());
+    eventos->MisionComplete.raise("lockpick", "used");
+    clues.step();
+    EXPECT_FALSE(arrow.is_active());
+}
+
 void escape() {
     world().find("Stopwatch")->get<ManageEscape>()->JugadorEscapo();
 }
@@ -182,6 +201,20 @@ GAME_TEST(Escape, ShowsTheResultsAndStoresTheTime) {
     EXPECT_EQ(result("Deaths"), "Deaths : 0");
     EXPECT_EQ(result("Difficulty"), "Difficulty : Normal");
     EXPECT_EQ(preferences().get("mejorTiempo", 0), 65);
+}
+
+GAME_TEST(Escape, TakesThePlayerOutOfTheMatchAndLeadsToTheMenu) {
+    Match match;
+    bool hidden = false;
+    eventos->enemigoCiego.subscribe(&*mp, [&](bool blind) { hidden = blind; });
+    escape();
+    match.step(2);
+    EXPECT_TRUE(hidden);
+    EXPECT_TRUE(is_paused());
+
+    support::Hands([&] { match.step(); }).tap("Screen/Leave");
+    match.step(2);
+    EXPECT_EQ(scenes().current(), "Load");
 }
 
 TEST(Escape, OnlineEachIsCountedOnceAndLeavesWithoutANotice) {

@@ -14,7 +14,7 @@ public:
     ClipSet audio;  ///< optional: for a male player, and for any other
 
     void SetVolumeTo(float target) { restart("SetVolumeTo1", SetVolumeTo1(target)); }
-    void SetTimeToReach(float time) { TimeToReach = time; }
+    void SetTimeToReach(float time) { TimeToReach = base_.timeToReach = time; }
     void SetModifierValue(float value);
     void SetTimeToReachModifier(float time) { modifier_.timeToReach = time; }
     /// Eases the maximum distance.
@@ -63,7 +63,7 @@ public:
     float timeToReach = 0;
     bool Begin = false;  ///< start in silence
 
-    void SetTimeToReach(float time) { timeToReach = time; }
+    void SetTimeToReach(float time) { timeToReach = fade_.timeToReach = time; }
     void SetVolumeTo(float volume);
 
 private:

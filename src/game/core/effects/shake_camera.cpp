@@ -58,14 +58,18 @@ void ShakeCamera::Shake(const ShakeArgs& args, int camera_id) {
     if (typeShake == TypeShake::OneShot || at_rest) {
         ApplingShake(args.duracion, args.fadeInDuracion);
     } else {
-        return_to_rest(settle_before_loop,
-                       [this, pass = args.duracion] { ApplingShake(pass, fade_in_after_settling); });
+        FixPosRot(settle_before_loop, [this, pass = args.duracion] { ApplingShake(pass, fade_in_after_settling); });
     }
 }
 
 void ShakeCamera::EndShake(const EndShakeArgs& args, int camera_id) {
-    if (camera_id != id || !isShaking_ || has_routine("FadingOutShake")) return;
-    start("FadingOutShake", FadingOutShake(args.fadeOutDuracion));
+    if (camera_id != id || typeShake != TypeShake::Continue || has_routine("FadingOutShake")) return;
+    if (isShaking_) {
+        start("FadingOutShake", FadingOutShake(args.fadeOutDuracion));
+    } else if (has_routine("ResetPosRot")) {
+        // A loop may be waiting for the camera to settle, and nobody would end it a second time.
+        FixPosRot(settle_after_loop);
+    }
 }
 
 /// Bends the curve so that it starts where the camera is now and ends at no offset.
@@ -83,6 +87,10 @@ float ShakeCamera::distance_factor() const {
     return falloff.evaluate(distance(object().position(), falloff_.pos->position()));
 }
 
+float ShakeCamera::EvaluateCurve(const Axis& axis, float t) const {
+    return distance_factor() * axis.curve.evaluate(t) * axis.maximum * fade_;
+}
+
 void ShakeCamera::stop_shaking() {
     isShaking_ = false;
     for (const char* routine : {"ShakeOneShot", "ShakeContinue", "FadingShake", "ResetPosRot"}) stop(routine);
@@ -97,22 +105,21 @@ void ShakeCamera::ApplingShake(float duracion, float fadeIn) {
     }
 }
 
-void ShakeCamera::return_to_rest(float duration, std::function<void()> then) {
+void ShakeCamera::FixPosRot(float duration, std::function<void()> then) {
     stop_shaking();
     start("ResetPosRot", ResetPosRot(duration, std::move(then)));
 }
 
 Routine ShakeCamera::one_pass(float duracion, Pose base) {
     return tween(duracion, [this, base](float t) mutable {
-        const float strength = distance_factor() * fade_;
-        for (const Axis& axis : axes_) base[axis.which] = axis.curve.evaluate(t) * axis.maximum * strength;
+        for (const Axis& axis : axes_) base[axis.which] = EvaluateCurve(axis, t);
         set_pose(base);
     });
 }
 
 Routine ShakeCamera::ShakeOneShot(float duracion) {
     co_await one_pass(duracion, pose());
-    return_to_rest(settle_after_one_shot);
+    FixPosRot(settle_after_one_shot);
 }
 
 Routine ShakeCamera::ShakeContinue(float duracion) {
@@ -132,7 +139,7 @@ Routine ShakeCamera::fade_to(float target, float duracion) {
 Routine ShakeCamera::FadingOutShake(float duracion) {
     stop("FadingShake");
     co_await fade_to(0, duracion);
-    return_to_rest(settle_after_loop);
+    FixPosRot(settle_after_loop);
 }
 
 Routine ShakeCamera::ResetPosRot(float duracion, std::function<void()> then) {

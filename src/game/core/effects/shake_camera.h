@@ -37,10 +37,11 @@ private:
     void set_pose(const Pose& pose);
     void add_axis(TypeCurve which, Curve curve, float maximum);
     float distance_factor() const;
+    float EvaluateCurve(const Axis& axis, float t) const;
 
     void stop_shaking();
     void ApplingShake(float duracion, float fadeIn);
-    void return_to_rest(float duration, std::function<void()> then = {});
+    void FixPosRot(float duration, std::function<void()> then = {});
     Routine one_pass(float duracion, Pose base);
     Routine ShakeOneShot(float duracion);
     Routine ShakeContinue(float duracion);

@@ -13,8 +13,8 @@ DESCRIBE(LoadAsyncMultiplayer, FIELDS(loadingBar, porcentaje, panel, suavizarCar
 DESCRIBE(ping, FIELDS(texto));
 
 void LoadAsyncMultiplayer::enabled() {
-    eventos->LoadScene.listen(this, [this] { StartLoad.fire(); });
-    eventos->asynProgressRoom.listen(this, [this](float progress) { progreso_ = progress; });
+    eventos->LoadScene.listen(this, &LoadAsyncMultiplayer::StartLoadScene);
+    eventos->asynProgressRoom.listen(this, &LoadAsyncMultiplayer::Progreso);
 }
 
 void LoadAsyncMultiplayer::LoadLevel() {

@@ -18,6 +18,8 @@ public:
 
 private:
     void enabled() override;
+    void StartLoadScene() { StartLoad.fire(); }
+    void Progreso(float progress) { progreso_ = progress; }
     void show(float fill);
     Routine LoadingLevel();
 

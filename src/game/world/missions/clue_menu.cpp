@@ -71,13 +71,15 @@ void ObjectReward::UpdateStatus() const {
 }
 
 void ObjectReward::AllUnlocked() const {
-    for (const TypeReward& row : tiposDeRecompensas) row.CheckStatus();
+    for (const TypeReward& row : tiposDeRecompensas) row.Unlocked();
 }
 
 void ManageClue::enabled() {
     eventos->pickup.listen(this, [this](const Ref<Object>& item) {
         if (!once_taken_.contains(item)) once_taken_.push_back(item);
     });
+    // Online the match goes on behind the panel. Dying ends the player's rest, so the panel must go too.
+    eventos->PlayerIsDead.listen(this, [this] { HidePanel.fire(); });
 }
 
 void ManageClue::ClueMenu(bool open) {
@@ -100,11 +102,15 @@ void ManageClue::SeleccionarObjToInventory(const std::string& id) {
     select(id, itemReward, holds_plenty);
 }
 
+ObjectReward* ManageClue::isExist(const std::string& id, List<ObjectReward>& packs) {
+    const auto pack = std::ranges::find(packs, id, &ObjectReward::nameId);
+    return pack == packs.end() ? nullptr : &*pack;
+}
+
 void ManageClue::select(const std::string& id, List<ObjectReward>& packs,
                         const std::function<bool(const std::string&)>& is_done) {
-    const auto pack = std::ranges::find(packs, id, &ObjectReward::nameId);
-    actualReward_ = pack == packs.end() ? nullptr : &*pack;
-    if (!actualReward_) return;
+    ObjectReward* pack = actualReward_ = isExist(id, packs);
+    if (!pack) return;
     pack->MisionCompleta = !pack->idMision.empty() && std::ranges::all_of(pack->idMision, is_done);
     pack->AllUnlocked();
     pack->UpdateStatus();

@@ -16,6 +16,7 @@ struct TypeReward {
     Ref<Object> FailButton;  ///< shown when the clue cannot be given now
     int index = 0;
 
+    void Unlocked() const { CheckStatus(); }
     void CheckStatus() const;
     void refuse() const;
 };
@@ -64,9 +65,13 @@ public:
     /// Hands over copies that are free and unused, first those that lie in the world.
     void Add(int id);
 
+    /// The pack of that name, or null.
+    static ObjectReward* isExist(const std::string& id, List<ObjectReward>& packs);
+
 private:
     void enabled() override;
-    void select(const std::string& id, List<ObjectReward>& packs, const std::function<bool(const std::string&)>& is_done);
+    void select(const std::string& id, List<ObjectReward>& packs,
+                const std::function<bool(const std::string&)>& is_done);
     const TypeReward* selected_row(int index) const;
     void answer_location(const MissionPlace& found) const;
 

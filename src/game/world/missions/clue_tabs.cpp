@@ -55,7 +55,7 @@ void ManageTask::AplicarTipoPuzzle(const std::string& idName) {
 
 void ManageTask::choose(std::string_view tab, int box) {
     for (ObjectTask& each : botonesPuzzle) {
-        if (each.idName == tab) each.ApplyColorBox(box);
+        if (each.idName == tab) each.Select(box);
     }
 }
 

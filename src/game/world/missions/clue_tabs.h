@@ -17,6 +17,7 @@ struct ObjectTask {
     const Box* GetSubBoton(int idBox) const;
     const Box* GetActualSubButtonPress() const;
 
+    void Select(int id) { ApplyColorBox(id); }
     void ApplyColorBox(int id);
 };
 

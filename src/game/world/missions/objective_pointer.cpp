@@ -11,7 +11,7 @@
 namespace game {
 
 DESCRIBE(Location, FIELDS(idLocation));
-DESCRIBE(pointer, FIELDS(target, texto), CALLS(StartTargetPointer, StopTargetPointer, PointerTarget));
+DESCRIBE(pointer, FIELDS(target, texto), CALLS(StartTargetPointer, StopTargetPointer, PointerTarget, CheckPointer));
 
 namespace {
 
