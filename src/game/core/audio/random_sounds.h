@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/audio/sound_manager.h"
 
 namespace game {
