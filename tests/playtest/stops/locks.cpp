@@ -76,6 +76,7 @@ TOUR_STOP(locks) {
     visit.photograph("lock_keypad_code");
     round.expect(support::type_code(round.hands, round.step, "/Locks/Keypad", "17"), "the code was refused");
 
+    visit.run_for(1);
     round.face("/Locks/StartDoorLock", 0, 4);
     visit.object("/Locks/StartDoorLock/Question").set_active(true);
     visit.step();
