@@ -124,7 +124,8 @@ Routine boton::Crouch() {
 
 void boton::ForceToStand() {
     blockCrouch = false;
-    if (!crouch) return;
+    if (!crouch && !presionado) return;
+    stop("Crouch");  // a press that waits for an item to be raised
     presionado = false;
     show_pressed(crouch_button, false);
     take_stance();

@@ -134,7 +134,7 @@ void controlador::LiberarMano(bool permitirCam, bool cinematica) {
 
 Routine controlador::release_right_hand() {
     while (armado) co_await next_frame();
-    manoDerechaEnUso = false;
+    manoDerechaEnUso = camaraOn;  // the camera may have come up in this very frame
 }
 
 void controlador::Reset() {

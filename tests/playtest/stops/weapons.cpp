@@ -12,9 +12,9 @@ using namespace game;
 using playtest::Visit;
 using support::Hands;
 
-constexpr int red_camcorder = 5;
+constexpr int red_camcorder = 11;
 
-/// A player out of the chair, in the corridor of the ground floor.
+/// A player out of the chair, in the guard room.
 class Shoot {
 public:
     Shoot(Visit& visit, std::string subject)

@@ -104,7 +104,7 @@ void PlayerCamManage::lower() {
 }
 
 Routine PlayerCamManage::Camara(bool raise) {
-    while (!control_->is_free()) co_await next_frame();
+    while (!control_->is_free() || recargando) co_await next_frame();
     if (raise && (control_->throwObject || control_->esperaThrowObject)) {  // selected while this waited
         release_button();
         control_->espera = false;
@@ -114,7 +114,8 @@ Routine PlayerCamManage::Camara(bool raise) {
 }
 
 Routine PlayerCamManage::CamaraOnOff(bool raise) {
-    control_->mascara = control_->restaurarRotacion = true;
+    // The button's `espera` may have been cleared while this waited, and a throwable must not slip in.
+    control_->espera = control_->mascara = control_->restaurarRotacion = true;
     if (raise && !camaraOn && (control_->armado || control_->manoDerechaEnUso)) {
         co_await free_right_hand(control_);
         if (control_->haciendo) {  // an action took the player as the hand came free

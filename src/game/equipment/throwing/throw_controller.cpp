@@ -164,7 +164,11 @@ void ThrowController::hand_back_controls() {
         control_->anim->set_int(body::hands, body::free_hands);
     }
     if (control_->armado && !control_->camaraOn) buttons.show(boton::weapon_name, true);
-    if (carries_weapon && !control_->armado && !control_->camaraOn) return control_->pwm->return_weapon();
+    if (carries_weapon && !control_->camaraOn) {
+        const bool shows_buttons_itself = !control_->armado;
+        control_->pwm->return_weapon();  // also one that is still on its way down
+        if (shows_buttons_itself) return;
+    }
     buttons.show(boton::camera_name, true);
     buttons.lockCam = control_->esperaThrowObject;
 }

@@ -154,7 +154,7 @@ void PlayerWeaponManager::return_to_world(WeaponController& weapon) {
 void PlayerWeaponManager::disarm() {
     eventos->ammo.raise(false, 0, 0);
     eventos->armed.raise(false);
-    hold_view(*control, drop_view_seconds);
+    if (!control->camaraOn && !control->throwObject) hold_view(*control, drop_view_seconds);
 }
 
 int PlayerWeaponManager::held_object() const {
@@ -176,7 +176,7 @@ void PlayerWeaponManager::OcultarArmas() {
 }
 
 Routine PlayerWeaponManager::Return() {
-    while (control->haciendo) co_await next_frame();
+    while (control->haciendo || (actualWeapon && actualWeapon->haciendo)) co_await next_frame();
     const bool hand_is_taken = control->holds_item() || control->camaraOn || control->esperaThrowObject;
     if (!hand_is_taken) eventos->equipWeapon.raise();
 }
