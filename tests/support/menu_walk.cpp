@@ -1,10 +1,13 @@
 #include "support/menu_walk.h"
 
+#include "engine/net/session.h"
 #include "engine/scene/object.h"
-#include "engine/scene/world.h"
+#include "rooms/transport/simulated_network.h"
 
 namespace support {
 namespace {
+
+constexpr const char* awake = "/Hud/BreakFree/Prompt";
 
 /// Shows, one at a time, children that only chance or a failure would bring up.
 void look_at_each(const std::string& parent, int first, const std::string& screen, const Look& look) {
@@ -13,6 +16,19 @@ void look_at_each(const std::string& parent, int first, const std::string& scree
         for (int i = first; i < holder->child_count(); ++i) holder->child(i).set_active(i == shown);
         look(screen + "-" + holder->child(shown).name);
     }
+}
+
+void look_at_options(Hands& hands, const std::string& dropdown, const Look& look) {
+    hands.tap(dropdown);
+    look("options-" + dropdown);
+    hands.tap(engine::Vec2(1, 1));
+}
+
+/// Gives this thread's game a room service to itself, on the game's own clock.
+void use_simulated_service() {
+    thread_local rooms::SimulatedNetwork network;  // outlives the world, which holds links to it
+    engine::session().use_dialer([](std::string_view) { return network.connect(); });
+    engine::world().on(engine::Phase::Scenes, [] { network.advance(rooms::Seconds(engine::delta_time())); });
 }
 
 void walk_pause_menu(Hands& hands, const Look& look) {
@@ -24,7 +40,7 @@ void walk_pause_menu(Hands& hands, const Look& look) {
     hands.tap("EditControls");
     look("editor");
     hands.tap("Editor/pilas");
-    look("editor-selected");
+    look_at_each("/Hud/Pause/Editor/Tools/Titles", 1, "editor", look);
     hands.tap("Tools/Back");
     hands.tap("Leave");
     look("pause-leave");
@@ -36,9 +52,7 @@ void walk_menus_alone(MenuPilot& pilot, const Look& look) {
     Hands& hands = pilot.hands;
     pilot.start_game();
     look("title");
-    hands.tap("Language");
-    look("languages");
-    hands.tap("Popup/Outside");
+    look_at_options(hands, "Language", look);
     hands.tap("Options");
     look("settings");
     hands.tap("Done");
@@ -47,19 +61,25 @@ void walk_menus_alone(MenuPilot& pilot, const Look& look) {
         hands.tap("Tabs/" + tab);
         look("characters-" + tab);
     }
+    for (const int difficulty : {0, 1, 3, 4}) {
+        hands.choose("Difficulty", difficulty);
+        look(fmt::format("difficulty-{}", difficulty));
+    }
     hands.tap("Solo/Start");
     pilot.wait_for("/Loading/Prompt");
     look_at_each("/Loading/Tip/Texts", 0, "loading", look);
     pilot.pass_loading_screen();
-    pilot.wait_for("/Multiplayer");
+    pilot.wait_for(awake);
     walk_pause_menu(hands, look);
 }
 
 void walk_menus_online(MenuPilot& pilot, const Look& look) {
     Hands& hands = pilot.hands;
+    use_simulated_service();
     pilot.start_game();
     hands.tap("PlayOnline");
     look("online");
+    look_at_options(hands, "Region", look);
     engine::world().find("/Menu/Notice")->set_active(true);
     look_at_each("/Menu/Notice", 1, "notice", look);
     hands.tap("Dismiss");
@@ -76,10 +96,11 @@ void walk_menus_online(MenuPilot& pilot, const Look& look) {
     hands.tap("Back");
     hands.tap("CreateRoom");
     look_at_each("/Menu/Create/Form", 9, "create", look);
+    look_at_options(hands, "Visibility", look);
     hands.tap("Confirm");
     pilot.wait_for("/Menu/Loading");
     look("online-loading");
-    pilot.wait_for("/Hud/Chat");
+    pilot.wait_for(awake);
     hands.tap("Chat/Open");
     pilot.fill_in("Panel/Message", "Is anybody there? I can hear <something> outside my cell door.");
     hands.tap("Send");

@@ -10,7 +10,7 @@ using Look = std::function<void(const std::string& screen)>;
 
 /// The title, settings, characters, loading screen, pause menu and layout editor.
 void walk_menus_alone(MenuPilot& pilot, const Look& look);
-/// The lobby's panels and notices, and the chat. The session must have a server.
+/// The lobby's panels and notices, and the chat.
 void walk_menus_online(MenuPilot& pilot, const Look& look);
 
 }  // namespace support

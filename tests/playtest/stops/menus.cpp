@@ -1,4 +1,3 @@
-#include "engine/net/session.h"
 #include "playtest/tour.h"
 #include "support/menu_walk.h"
 
