@@ -129,7 +129,12 @@ void controlador::LiberarMano(bool permitirCam, bool cinematica) {
         eventos->hideWeapon.raise(true);
         start(release_right_hand());
     }
-    if (throwObject) mp->iv->Seleccionar(-1, false, true, true, cinematica);
+    if (throwObject) {
+        const bool was_selected = bool(mp->iv->seleccionado);
+        mp->iv->Seleccionar(Inventory::none, false, true, true, cinematica);
+        // Deselected a moment ago, it is waiting for the player to be free, which an action would never let happen.
+        if (!was_selected) eventos->usar.raise(Inventory::none);
+    }
 }
 
 Routine controlador::release_right_hand() {

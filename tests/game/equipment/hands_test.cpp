@@ -167,6 +167,17 @@ void expect_working_controls(Range& range) {
     EXPECT_EQ(who.camara->lockView, cam::no_axis);
 }
 
+GAME_TEST(RightHand, DeathGoesAheadWhileADeselectionAndACrouchAreStillWaiting) {
+    Range range;
+    range.take("Brick");
+    range.tap("brick", 0.1F);
+    range.tap("brick", 0);
+    range.tap("agacharse", 0);
+    mp->ph->Damage(1000);
+    range.run_for(22);
+    expect_working_controls(range);
+}
+
 TEST(RightHand, AnyMuddleOfPressesActionsAndDeathsLeavesWorkingControls) {
     for (int seed = 0; seed < 20; ++seed) {
         support::on_new_thread([&] {

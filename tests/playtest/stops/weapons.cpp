@@ -56,8 +56,12 @@ void show_gun(Shoot& shoot, Visit& visit) {
     shoot.picture(0.6F, "reload_2");
     shoot.picture(0.33F, "reload_3");
     visit.run_for(3);
-    shoot.hands.press("correr");
+    const Hands::Finger runner = shoot.hands.press("correr");
     shoot.picture(0.6F, "running");
+    shoot.hands.release(runner);
+    support::place_player({-43, 0, 22.5F}, 180);
+    visit.run_for(0.5F);
+    shoot.tap("dispararDerecha", 0.2F, "impact");
 }
 
 }  // namespace
@@ -104,7 +108,7 @@ TOUR_STOP(camcorder) {
     shoot.picture(0.5F, "swap_2");
     shoot.picture(0.6F, "swap_3");
     visit.run_for(2);
-    support::place_player({-15, -6.5F, 23}, 60);
+    support::place_player({4, -6.5F, 20}, 50);
     shoot.tap("camara", 1, "basement_naked_eye");
     shoot.tap("camara", 1, "basement_without_power");
     shoot.tap("vision", 1, "basement_night_vision");
