@@ -2,6 +2,7 @@
 
 #include "engine/net/session.h"
 #include "engine/scene/object.h"
+#include "game/frontend/loading_screen.h"
 #include "rooms/transport/simulated_network.h"
 
 namespace support {
@@ -15,6 +16,14 @@ void look_at_each(const std::string& parent, int first, const std::string& scree
     for (int shown = first; shown < holder->child_count(); ++shown) {
         for (int i = first; i < holder->child_count(); ++i) holder->child(i).set_active(i == shown);
         look(screen + "-" + holder->child(shown).name);
+    }
+}
+
+void look_at_tips(const Look& look) {
+    game::TipsManage& tips = *engine::world().find("/Loading")->get<game::TipsManage>();
+    for (int i = 0; i < tips.consejoTxt.count(); ++i) {
+        tips.show(i);
+        look("loading-" + tips.consejoTxt[i]->name);
     }
 }
 
@@ -67,7 +76,7 @@ void walk_menus_alone(MenuPilot& pilot, const Look& look) {
     }
     hands.tap("Solo/Start");
     pilot.wait_for("/Loading/Prompt");
-    look_at_each("/Loading/Tip/Texts", 0, "loading", look);
+    look_at_tips(look);
     pilot.pass_loading_screen();
     pilot.wait_for(awake);
     walk_pause_menu(hands, look);

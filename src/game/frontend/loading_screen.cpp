@@ -101,12 +101,15 @@ void TipsManage::ShowTips(bool b) {
     if (b) start("MostrarConsejos", MostrarConsejos());
 }
 
+void TipsManage::show(int index) const {
+    set_active(consejoTxt, false);
+    consejoTxt[index]->set_active(true);
+    tip->texture = consejoImg[index];
+}
+
 Routine TipsManage::MostrarConsejos() {
     for (;;) {
-        const int shown = Metodos::randomNumber(lastNumberTip_, 0, consejoTxt.count());
-        set_active(consejoTxt, false);
-        consejoTxt[shown]->set_active(true);
-        tip->texture = consejoImg[shown];
+        show(Metodos::randomNumber(lastNumberTip_, 0, consejoTxt.count()));
         co_await seconds(tiempoEntreConsejo);
     }
 }

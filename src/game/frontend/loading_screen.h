@@ -70,6 +70,7 @@ public:
     float tiempoEntreConsejo = 0;
 
     void ShowTips(bool b);
+    void show(int index) const;
 
 private:
     void created() override;
