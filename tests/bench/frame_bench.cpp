@@ -84,7 +84,8 @@ std::string waiting_routines() {
 
 std::string characters() {
     const auto player = [](int i) {
-        return fmt::format("{{model: characters/elias, at: [{}, 0, 45], Animator: {{controller: player}}, Stroller: {{}}}}", i);
+        return fmt::format(
+            "{{model: characters/elias, at: [{}, 0, 45], Animator: {{controller: player}}, Stroller: {{}}}}", i);
     };
     return repeated(4, player) + R"(
 - model: characters/orderly

@@ -18,7 +18,8 @@ public:
     /// For this thread's world. `step` runs one frame.
     explicit MenuPilot(std::function<void()> step) : hands(step), step_(std::move(step)) {}
     /// For a client on its own thread. `step` runs one frame of all the clients.
-    MenuPilot(Client& client, std::function<void()> step) : hands(client, step), client_(&client), step_(std::move(step)) {}
+    MenuPilot(Client& client, std::function<void()> step)
+        : hands(client, step), client_(&client), step_(std::move(step)) {}
 
     Hands hands;
 

@@ -55,7 +55,8 @@ constexpr std::array conversions{conversion_for<bool>, conversion_for<float>, co
 
 AnimatedField::AnimatedField(std::string_view name, const Node& where) {
     const std::size_t dot = name.find('.');
-    if (dot == std::string_view::npos) where.fail_unknown("property", name, {"position", "rotation", "scale", "active"});
+    if (dot == std::string_view::npos)
+        where.fail_unknown("property", name, {"position", "rotation", "scale", "active"});
     type_ = &type_named(name.substr(0, dot), where);
     field_ = &type_->field(name.substr(dot + 1), where);
     const auto found = std::ranges::find_if(conversions, [&](const auto& each) { return *each.type == *field_->type; });

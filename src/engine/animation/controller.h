@@ -47,7 +47,8 @@ struct AnimatorController {
     static AnimatorController load(Assets& assets, const std::string& name);
 };
 
-/// What the path of a track, a mask or an event leads to; null if nothing. Its first name may lie at any depth, and a bone goes before any other object of its name.
+/// What the path of a track, a mask or an event leads to; null if nothing. Its first name may lie at any depth, and a
+/// bone goes before any other object of its name.
 Object* find_animated(Object& animator, const std::string& path);
 
 }  // namespace engine

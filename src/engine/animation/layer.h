@@ -29,7 +29,7 @@ struct AnimatorState {
     std::string tag;
     Motion motion;
     bool loop = false;
-    float fade = 0;  ///< seconds, for a transition into it that gives none
+    float fade = 0;                               ///< seconds, for a transition into it that gives none
     int speed_by = Motion::none;                  ///< a parameter
     std::vector<AnimatorTransition> transitions;  ///< the ways out, in the order they are tried
 };

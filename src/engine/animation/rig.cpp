@@ -11,7 +11,8 @@ using Property = Channel::Property;
 Rig::Rig(const AnimatorController& controller, Object& animated) : controller_(controller), pose_(controller.channels) {
     for (std::size_t i = 0; i < controller.channels.size(); ++i) {
         Target& target = targets_.emplace_back(controller.channels[i].property);
-        guarded(animated, [&] { target = find_target(controller.channels[i], controller.channel_sources[i], animated); });
+        guarded(animated,
+                [&] { target = find_target(controller.channels[i], controller.channel_sources[i], animated); });
         rest_.push_back(target.object ? target.get() : Vec4(0));
     }
     for (const AnimatorLayer& layer : controller.layers) masks_.push_back(find_mask(layer, animated));

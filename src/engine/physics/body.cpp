@@ -47,7 +47,8 @@ std::unique_ptr<btTriangleMesh> make_triangles(const std::vector<Vec3>& corners)
 
 }  // namespace
 
-Body::Body(CollisionWorld& world, Collider& collider) : world_(world), collider_(collider), serial_(world.next_serial()) {
+Body::Body(CollisionWorld& world, Collider& collider)
+    : world_(world), collider_(collider), serial_(world.next_serial()) {
     constexpr btScalar friction = 0.8;
     constexpr btScalar bounciness = 0.4;  // of each partner; a contact uses their product
     // These two bring a round thing to rest, which would otherwise roll for ever.
@@ -62,9 +63,13 @@ Body::Body(CollisionWorld& world, Collider& collider) : world_(world), collider_
     bullet_.setFlags(BT_DISABLE_WORLD_GRAVITY);
 }
 
-Body::~Body() { world_.remove(*this); }
+Body::~Body() {
+    world_.remove(*this);
+}
 
-int Body::layer() const { return collider_.object().layer; }
+int Body::layer() const {
+    return collider_.object().layer;
+}
 
 bool Body::update(const Shape& shape, Role role, Vec3 center, Quat rotation) {
     const bool reshaped = !bullet_shape_ || !is_alike(shape, shape_);

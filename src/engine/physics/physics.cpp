@@ -143,8 +143,9 @@ void Physics::find_overlaps(Body& body) {
                collisions_.layers_meet(body.layer(), other.layer());
     };
     for (const Body* other : collisions_.overlapping(body.bullet(), reacts)) {
-        const auto known = std::ranges::find_if(
-            overlaps_, [&](const Overlap& each) { return each.involves(collider) && each.involves(other->collider()); });
+        const auto known = std::ranges::find_if(overlaps_, [&](const Overlap& each) {
+            return each.involves(collider) && each.involves(other->collider());
+        });
         if (known == overlaps_.end()) {
             overlaps_.push_back({other->collider(), collider});
         } else {

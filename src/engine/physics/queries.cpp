@@ -6,14 +6,17 @@ namespace engine {
 namespace {
 
 CollisionWorld::Filter matching(LayerMask layers, Triggers triggers) {
-    return [=](const Body& body) { return layers.has(body.layer()) && (triggers == Triggers::Hit || !body.role().trigger); };
+    return [=](const Body& body) {
+        return layers.has(body.layer()) && (triggers == Triggers::Hit || !body.role().trigger);
+    };
 }
 
 }  // namespace
 
 std::optional<RayHit> cast_ray(Vec3 origin, Vec3 direction, float range, LayerMask layers, Triggers triggers) {
     constexpr float beyond_any_level = 10'000;
-    return cast_line(origin, origin + normalized(direction) * std::clamp(range, 0.0F, beyond_any_level), layers, triggers);
+    return cast_line(origin, origin + normalized(direction) * std::clamp(range, 0.0F, beyond_any_level), layers,
+                     triggers);
 }
 
 std::optional<RayHit> cast_line(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {

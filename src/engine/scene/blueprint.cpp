@@ -54,8 +54,7 @@ public:
         for (const Node& item : list.items()) {
             if (const Node* file = item.find("include")) {
                 item.allow_keys({"include", "overrides"});
-                Blueprint included =
-                    asked_by(item, [&] { return scene_blueprint(context_.assets, file->text()); });
+                Blueprint included = asked_by(item, [&] { return scene_blueprint(context_.assets, file->text()); });
                 apply_overrides(included, item, depth - 1);
                 parent.children.insert(parent.children.end(), included.children.begin(), included.children.end());
             } else {

@@ -34,10 +34,12 @@ struct VideoDriver {
             SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // no one would read the quit event
         }
         const bool driver_chosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-        if (!driver_chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw std::runtime_error(no_display);
+        if (!driver_chosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+            throw std::runtime_error(no_display);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail(no_display);
 
-        // When the display does not answer, SDL falls back to a driver that shows nothing, and the game would seem to hang.
+        // When the display does not answer, SDL falls back to a driver that shows nothing, and the game would seem to
+        // hang.
         const std::string_view driver = SDL_GetCurrentVideoDriver();
         if (!driver_chosen && (driver == "offscreen" || driver == "dummy")) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);

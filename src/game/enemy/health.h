@@ -38,7 +38,7 @@ private:
 class HitDamageEnemy : public Behaviour {
 public:
     Ref<EnemyHealth> enemyHealth;  ///< the nearest above it, unless set
-    float intensifyDamage = 0;  ///< added to every hit here
+    float intensifyDamage = 0;     ///< added to every hit here
 
     void HitDamage(float damage);
 

@@ -9,7 +9,8 @@ namespace game {
 DESCRIBE(ObjetoEquipado, FIELDS(objeto, id));
 DESCRIBE(Accesorios, FIELDS(idName, objetos));
 DESCRIBE(Character, FIELDS(genero, id, accesorios, Enable, Disable));
-DESCRIBE(ObjectControl, FIELDS(IdName, botonPrincipal, character, boxes, Press, Normal, isCharacter, DefaultSelectedID));
+DESCRIBE(ObjectControl,
+         FIELDS(IdName, botonPrincipal, character, boxes, Press, Normal, isCharacter, DefaultSelectedID));
 DESCRIBE(CharacterSelect, FIELDS(botonesCharacter, Default, Menu), CALLS(Male, Female, Cam, AplicarGenero));
 
 namespace {

@@ -23,8 +23,8 @@ struct WebLinks {
 /// The main menu: the settings, the way into a match alone, and the online lobby.
 class menu : public SettingsScreen {
 public:
-    Ref<Object> botonPlay;  ///< goes online; shown while the name is valid and the character playable
-    Ref<Object> nextBut;    ///< starts alone; shown while the character is playable
+    Ref<Object> botonPlay;                  ///< goes online; shown while the name is valid and the character playable
+    Ref<Object> nextBut;                    ///< starts alone; shown while the character is playable
     List<Ref<InputField>> introducirTexto;  ///< the player's name, then the room's twice
     Ref<UiImage> mapaOrigen;
     List<Asset<Texture>> mapaTextura;    ///< by map
@@ -71,7 +71,15 @@ public:
     void CrearSala();
 
 private:
-    enum Panel { notice_panel = 0, home_panel, connecting_panel, lobby_panel, join_panel = 5, create_panel = 7, start_panel };
+    enum Panel {
+        notice_panel = 0,
+        home_panel,
+        connecting_panel,
+        lobby_panel,
+        join_panel = 5,
+        create_panel = 7,
+        start_panel
+    };
     /// The children of the notice panel.
     enum Notice { no_internet = 1, unreachable, room_error };
     /// The children of the join and create panels.

@@ -90,7 +90,8 @@ bool menu::has_answer() const {
 Routine menu::await_answer(Panel panel) {
     if (!has_answer()) co_await next_frame();
     while (mp_->conectado && !has_answer()) co_await next_frame();
-    for (const RoomPanelPart part : {back_button, confirm_button}) MenuMultijugador[panel]->child(part).set_active(true);
+    for (const RoomPanelPart part : {back_button, confirm_button})
+        MenuMultijugador[panel]->child(part).set_active(true);
 }
 
 void menu::show_refusal(Panel panel, int waiting_message) {

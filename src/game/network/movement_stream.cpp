@@ -46,7 +46,9 @@ void SmoothSyncMovement::update() {
     }
 
     Animator& anim = *control_->anim;
-    const auto ease = [&](std::string_view name, float to) { anim.set_float(name, lerp(anim.get_float(name), to, share)); };
+    const auto ease = [&](std::string_view name, float to) {
+        anim.set_float(name, lerp(anim.get_float(name), to, share));
+    };
     ease(body::gait, received_->rotCaminar);
     ease(body::horizontal, received_->hori);
     ease(body::vertical, received_->verti);

@@ -36,8 +36,9 @@ void AnimPun::AjustarSeguir(Vec3 targetPos, Vec3 angle, float fuerzaAnim, const 
 }
 
 Routine AnimPun::SetPosRot(Vec3 target, float yaw, CloneActionCode code) {
-    Glide glide(object(), object().position(), yaw,
-                {.speedPos = walk_speed, .speedRot = turn_speed, .conRotacion = code.turns, .useVectorY = code.vertical});
+    Glide glide(
+        object(), object().position(), yaw,
+        {.speedPos = walk_speed, .speedRot = turn_speed, .conRotacion = code.turns, .useVectorY = code.vertical});
     const float deadline = now() + longest_walk;
     while (true) {
         if (code.vertical) anim_->set_bool(body::force_to_stand, true);

@@ -16,9 +16,8 @@ void SharedPosition::read_record(RecordReader& record) {
 
 Routine SharedPosition::slide_to(Vec3 target) {
     constexpr float duration = 0.15F;  // a little over the time between two records, so that it never waits for one
-    return tween(duration, [this, from = object().position(), target](float t) {
-        object().set_position(lerp(from, target, t));
-    });
+    return tween(duration,
+                 [this, from = object().position(), target](float t) { object().set_position(lerp(from, target, t)); });
 }
 
 }  // namespace game

@@ -168,7 +168,8 @@ void cam::follow_head() {
     take_rig_angles();
     const Ref<Object>& anchor = control_->posCamara[0];
     if (camara->parent() != anchor) camara->set_parent(anchor);
-    camara->set_rotation(lerp(camara->rotation(), control_->posCamara[1]->rotation(), speedEstabilizar_ * delta_time()));
+    camara->set_rotation(
+        lerp(camara->rotation(), control_->posCamara[1]->rotation(), speedEstabilizar_ * delta_time()));
 }
 
 void cam::take_rig_angles() {

@@ -32,11 +32,11 @@ public:
     Vec2 limitUpDown = standing_limits;
     LayerMask walls;  ///< what the view stays behind when the head leans out of the capsule
 
-    Ref<Object> nightVision;         ///< shown with the night-vision view
-    Vec2 iluminacion{0.5F, 0.848F};  ///< its luminance without power, and with
-    Color OnNightVisionColor;        ///< the ambient light while it has power
+    Ref<Object> nightVision;                   ///< shown with the night-vision view
+    Vec2 iluminacion{0.5F, 0.848F};            ///< its luminance without power, and with
+    Color OnNightVisionColor;                  ///< the ambient light while it has power
     std::optional<Color> OffNightVisionColor;  ///< and otherwise; if left out, what the scene begins with
-    List<Ref<Light>> luces;  ///< off while it has power
+    List<Ref<Light>> luces;                    ///< off while it has power
 
     Ref<Object> weaponSocket;
     Ref<Object> weaponOriginalSocket;

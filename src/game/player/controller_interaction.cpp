@@ -51,7 +51,8 @@ void controlador::watch_taps() {
 void controlador::tap(Vec2 pixel) const {
     if (!may_interact()) return;
     const Camera::Ray ray = mp->MainCamara->get<Camera>()->screen_point_to_ray(pixel);
-    const auto hit = cast_ray(ray.origin, ray.direction, input().uses_touch() ? finger_reach : mouse_reach, layerPickUp);
+    const auto hit =
+        cast_ray(ray.origin, ray.direction, input().uses_touch() ? finger_reach : mouse_reach, layerPickUp);
     if (is_usable(hit)) interact(*hit);
 }
 

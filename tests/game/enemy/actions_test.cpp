@@ -14,9 +14,10 @@ std::string marker(const std::string& kind, const std::string& place) {
 }
 
 std::string door_at(float z, const std::string& name, const std::string& fields = "") {
-    return wall_at(z, 2.4F) + fmt::format("- {{name: {}, template: doors/wooden, at: [0, 0, {}], "
-                                          "overrides: {{Hinge/Leaf: {{puerta: {{{}}}}}}}}}\n",
-                                          name, z, fields);
+    return wall_at(z, 2.4F) + fmt::format(
+                                  "- {{name: {}, template: doors/wooden, at: [0, 0, {}], "
+                                  "overrides: {{Hinge/Leaf: {{puerta: {{{}}}}}}}}}\n",
+                                  name, z, fields);
 }
 
 const std::string terrace = block({-10, 0, 10}, {10, 3.2F, 30}, "Ground");
@@ -25,8 +26,11 @@ const Plan drop{terrace + marker("drop", "at: [0, 3.2, 10], yaw: 180"), {4, 3.2F
 TEST(EnemyActions, PassesEachKindOfObstacle) {
     const std::pair<const char*, Plan> cases[] = {
         {"jump",
-         {wall_at(10, 5.6F) + block({-2.8F, 0, 9.6F}, {2.8F, 1.7F, 10.4F}, "Vault") + marker("barricade", "at: [0, 0, 10]"),
-          {6, 0, 0}, {0, 0, 20}, 0.5F}},
+         {wall_at(10, 5.6F) + block({-2.8F, 0, 9.6F}, {2.8F, 1.7F, 10.4F}, "Vault") +
+              marker("barricade", "at: [0, 0, 10]"),
+          {6, 0, 0},
+          {0, 0, 20},
+          0.5F}},
         {"kick", {door_at(10, "Door"), {-8, 0, 4}, {0, 0, 20}, 0.5F}},
         {"narrow", {wall_at(10, 1.2F) + marker("narrow", "at: [0, 0, 10]"), {7, 0, 6}, {-5, 0, 20}, 0.5F}},
         {"climb", {terrace + marker("climb", "at: [0, 0, 10], yaw: 180"), {5, 0, 0}, {0, 3.2F, 20}, 0.5F}},

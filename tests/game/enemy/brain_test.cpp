@@ -135,8 +135,11 @@ TEST(Enemy, GrowsWorseWithTheDifficulty) {
     struct Case {
         float sees_up_to, hears_up_to, first_wound, health_after_a_shot, stun_seconds;
     };
-    const Case cases[] = {
-        {0, 40, 0, 80, 40}, {19, 44, 35 / 1.3F, 70, 40}, {24, 40, 35, 80, 26.7F}, {28, 52, 70, 86, 20}, {34, 64, 100, 90, 13.3F}};
+    const Case cases[] = {{0, 40, 0, 80, 40},
+                          {19, 44, 35 / 1.3F, 70, 40},
+                          {24, 40, 35, 80, 26.7F},
+                          {28, 52, 70, 86, 20},
+                          {34, 64, 100, 90, 13.3F}};
     for (int difficulty = 0; difficulty < difficulty_count; ++difficulty) {
         support::on_new_thread([&] {
             SCOPED_TRACE(difficulty);

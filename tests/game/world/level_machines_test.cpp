@@ -53,7 +53,9 @@ public:
         return object("/Doors/" + door).get_in_children<puerta>()->isOpen;
     }
 
-    bool is_dangerous(const std::string& hazard) const { return object("/Hazards/" + hazard).get_in_children<cable>()->on; }
+    bool is_dangerous(const std::string& hazard) const {
+        return object("/Hazards/" + hazard).get_in_children<cable>()->on;
+    }
 
 private:
     Hands hands_{[this] { step(); }};

@@ -16,8 +16,8 @@ constexpr float peak = 0.15F;
 
 void HitReaction::find_default_bones() {
     if (!bones.empty()) return;
-    bones = bones_named({"Spine", "Chest", "Neck", "Head", "UpperArm.L", "UpperArm.R", "Forearm.L", "Forearm.R",
-                         "Thigh.L", "Thigh.R"});
+    bones = bones_named(
+        {"Spine", "Chest", "Neck", "Head", "UpperArm.L", "UpperArm.R", "Forearm.L", "Forearm.R", "Thigh.L", "Thigh.R"});
 }
 
 void HitReaction::hit(const Component& collider, Vec3 direction, Vec3 point) {
@@ -35,7 +35,8 @@ Ref<Object> HitReaction::bone_struck(Object& part, Vec3 point) const {
     for (Ref<Object> bone = part; bone; bone = bone->parent()) {
         if (bones.contains(bone)) return bone;
     }
-    return *std::ranges::min_element(bones, {}, [&](const Ref<Object>& bone) { return distance(bone->position(), point); });
+    return *std::ranges::min_element(bones, {},
+                                     [&](const Ref<Object>& bone) { return distance(bone->position(), point); });
 }
 
 void HitReaction::solve() {

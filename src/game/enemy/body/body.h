@@ -49,8 +49,8 @@ public:
     Ref<Object> LineStart, LineEnd, GroundStart, GroundEnd;
     float gravedad = 2.5F;
 
-    bool hayCamino = false;  ///< a complete path leads to `target`
-    bool escuchar = false;   ///< a noise was heard and not yet acted on
+    bool hayCamino = false;   ///< a complete path leads to `target`
+    bool escuchar = false;    ///< a noise was heard and not yet acted on
     bool cinematica = false;  ///< an action has the body
     bool obsInteract = false;
     bool hidePlaceInteract = false;

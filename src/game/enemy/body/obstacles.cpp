@@ -14,7 +14,7 @@ struct Move {
     const char* state;
     float duration;
     float glide_speed;
-    float turn_speed = 0;       ///< 0 leaves the turn out of the glide
+    float turn_speed = 0;      ///< 0 leaves the turn out of the glide
     bool leaves_mesh = false;  ///< the agent lets go of the body meanwhile
 };
 

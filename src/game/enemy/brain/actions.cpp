@@ -9,7 +9,8 @@ void EnemyMultiplayer::obstacle_began(TypeObstacle type) {
 }
 
 void EnemyMultiplayer::obstacle_passed() {
-    const bool hunts = entered_ == StateEnemy::Chase || entered_ == StateEnemy::Attack || entered_ == StateEnemy::Search;
+    const bool hunts =
+        entered_ == StateEnemy::Chase || entered_ == StateEnemy::Attack || entered_ == StateEnemy::Search;
     IkLookControl(0.2F, true, true);
     MaskControl(!hunts, hunts ? 0.4F : 0.1F);
 }

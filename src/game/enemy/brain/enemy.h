@@ -205,7 +205,7 @@ private:
 
     int amountCicleHand_ = 0;
     StateEnemy entered_ = StateEnemy::Begin;  ///< by the last `SetStatusEnemy`, whatever it has waited for since
-    bool enviando_ = false;  ///< a change of state was sent and has not come back yet
+    bool enviando_ = false;                   ///< a change of state was sent and has not come back yet
     bool isMasterSwitch_ = false;
 };
 

@@ -46,7 +46,8 @@ Ref<Object> WayPoint::next_point(bool justWaypoint) {
     const bool checks = revisar && !hidePoints.empty();
     if (useRandom) {
         if (checks) revisar = false;
-        return checks ? CanSee::GetWaypoint(actualHidePoint, hidePoints) : CanSee::GetWaypoint(actualWaypoint, wayPoints);
+        return checks ? CanSee::GetWaypoint(actualHidePoint, hidePoints)
+                      : CanSee::GetWaypoint(actualWaypoint, wayPoints);
     }
     if (checks && !justWaypoint) {
         const Ref<Object> place = next_of(hidePoints, actualHidePoint);

@@ -15,7 +15,8 @@ constexpr std::size_t longest_text = 120;
 
 std::string one_line(std::string_view text, std::size_t longest) {
     std::u32string characters = engine::decode_utf8(text).substr(0, longest);
-    std::ranges::replace_if(characters, [](char32_t each) { return each < U' '; }, U' ');
+    std::ranges::replace_if(
+        characters, [](char32_t each) { return each < U' '; }, U' ');
     return engine::encode_utf8(characters);
 }
 

@@ -121,14 +121,12 @@ void Device::settle_request(const Step& step) {
             pickup_ = true;
             taken();
             return operate();
-        case Verdict::Granted:
-            return taken();
+        case Verdict::Granted: return taken();
         case Verdict::Refused:
             if (is_spent()) pickup_ = false;
             if (protocol_.takes_item) unlock_item();
             return hold_player(false);
-        case Verdict::Ignored:
-            return;
+        case Verdict::Ignored: return;
     }
 }
 
