@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scenes.h"
 #include "game/core/game_manager.h"
 #include "game/player/buttons.h"
 #include "game/player/camera.h"
@@ -33,6 +34,18 @@ public:
     support::Hands hands;
     controlador& player = mp->controller();
     cam& view = *player.camara;
+};
+
+/// The level, with the player out of the chair.
+class FreeInLevel : public support::Stage {
+public:
+    FreeInLevel() {
+        scenes().load_now("level");
+        step();
+        EXPECT_TRUE(support::break_free(hands, [this] { step(); }));
+    }
+
+    support::Hands hands{[this] { step(); }};
 };
 
 /// Runs the test at 30 and at 60 frames a second.

@@ -1,22 +1,9 @@
-#include "engine/scene/scenes.h"
 #include "game/player/health.h"
 #include "game/player/motor.h"
 #include "playing.h"
 
 namespace game {
 namespace {
-
-/// The level, with the player out of the chair.
-class FreeInLevel : public support::Stage {
-public:
-    FreeInLevel() {
-        scenes().load_now("level");
-        step();
-        EXPECT_TRUE(support::break_free(hands, [this] { step(); }));
-    }
-
-    support::Hands hands{[this] { step(); }};
-};
 
 GAME_TEST(PlayerInLevel, RunsDownTheStairsAndUpAgainWithoutLeavingTheGround) {
     FreeInLevel level;
