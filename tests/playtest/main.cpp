@@ -1,5 +1,6 @@
 #include "apps/duskward/size_option.h"
 #include "engine/scene/translations.h"
+#include "playtest/bot/escape.h"
 #include "playtest/resave.h"
 #include "playtest/tour.h"
 #include "support/free_camera.h"
@@ -78,6 +79,19 @@ CLI::App& add_resave_command(CLI::App& program, std::filesystem::path& data_dire
     return command;
 }
 
+CLI::App& add_escape_command(CLI::App& program, EscapeOptions& options) {
+    CLI::App& command = *program.add_subcommand("escape", "Has bots play from the title screen to the results");
+    command.add_option("--players", options.players, "One plays alone, more online")->check(CLI::Range(1, 4));
+    command.add_option("--difficulty", options.difficulty, "0 is the easiest")->check(CLI::Range(0, 4));
+    command.add_option("--seed", options.seed, "Sets the link's delays and, modulo 4, the layout");
+    command.add_option("--fps", options.fps, "Frames in a second of play")->check(CLI::Range(20, 120));
+    command.add_option("--shots", options.shots, "Folder for pictures of the first player's way");
+    command.add_flag("--chaos", options.chaos, "Long delays, and players who drop out");
+    command.add_flag("--udp", options.udp, "Use the real server, over loopback");
+    command.add_flag("--verbose", options.verbose, "Print what each bot sets out to do");
+    return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +99,7 @@ int main(int argc, char** argv) {
     Viewpoint view;
     std::string only;
     std::filesystem::path data_directory;
+    EscapeOptions escape;
     bool all_well = true;
 
     CLI::App program("Plays Duskward without a display. It fails if the game logs an error.");
@@ -92,6 +107,7 @@ int main(int argc, char** argv) {
     add_shot_command(program, view, setup).callback([&] { all_well = take_shot(view, setup); });
     add_tour_command(program, only, setup).callback([&] { all_well = take_tour(only, setup); });
     add_resave_command(program, data_directory).callback([&] { all_well = resave(data_directory); });
+    add_escape_command(program, escape).callback([&] { all_well = play_escape(escape); });
     CLI11_PARSE(program, argc, argv);
     return all_well ? EXIT_SUCCESS : EXIT_FAILURE;
 }

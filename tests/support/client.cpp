@@ -10,6 +10,13 @@ namespace support {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// Unwinds a script. It is no `std::exception`, which scripts catch.
+struct ScriptEnded {};
+
+}  // namespace
+
 /// Says whose turn it is: the client's or its caller's.
 struct Baton {
     std::mutex mutex;
@@ -70,6 +77,11 @@ Client::Client(engine::WorldSettings settings) : baton_(std::make_unique<Baton>(
 }
 
 Client::~Client() {
+    if (is_script_waiting_) {
+        scripted_frame_.reset();
+        work_ = nullptr;
+        take_turn();
+    }
     run([this] {
         world_.reset();
         log_.reset();
@@ -79,9 +91,39 @@ Client::~Client() {
     thread_.join();
 }
 
+void Client::step(float elapsed) {
+    if (!is_script_waiting_) return run([=] { engine::world().step(elapsed); });
+    scripted_frame_ = elapsed;
+    work_ = nullptr;
+    take_turn();
+}
+
+void Client::follow(std::function<void(const Frame&)> script) {
+    script_ = [this, script = std::move(script)] {
+        try {
+            script([this] { run_scripted_frame(); });
+        } catch (const ScriptEnded&) {
+        }
+    };
+    hand_over(script_);
+}
+
+void Client::run_scripted_frame() {
+    is_script_waiting_ = true;
+    baton_->pass(false);
+    serve();
+    is_script_waiting_ = false;
+    if (!scripted_frame_) throw ScriptEnded{};
+    engine::world().step(*scripted_frame_);
+}
+
 void Client::hand_over(const std::function<void()>& work) {
     if (std::this_thread::get_id() == thread_.get_id()) return work();
     work_ = &work;
+    take_turn();
+}
+
+void Client::take_turn() {
     baton_->pass(true);
     baton_->await(false);
     if (fault_) std::rethrow_exception(std::exchange(fault_, nullptr));

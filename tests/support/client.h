@@ -63,21 +63,31 @@ public:
         }
     }
 
-    void step(float elapsed = frame_60) {
-        run([=] { engine::world().step(elapsed); });
-    }
+    void step(float elapsed = frame_60);
+
+    /// Runs one frame. A script gets one, and is held up in it until the client is next stepped.
+    using Frame = std::function<void()>;
+    /// Starts a script on the client's thread, so that several clients can each follow one written as plain steps.
+    /// What it throws comes out of `step`. If the client ends first, its `Frame` throws something that must pass.
+    void follow(std::function<void(const Frame&)> script);
 
     LogRecorder& log() { return *log_; }
 
 private:
     void hand_over(const std::function<void()>& work);
+    /// Does what is handed over, until that is nothing.
     void serve();
+    void take_turn();
+    void run_scripted_frame();
 
     TemporaryDirectory data_;
     std::optional<LogRecorder> log_;
     std::optional<engine::World> world_;
     const std::function<void()>* work_ = nullptr;
     std::exception_ptr fault_;
+    std::function<void()> script_;
+    bool is_script_waiting_ = false;
+    std::optional<float> scripted_frame_;  ///< its length; none ends the script
     std::unique_ptr<struct Baton> baton_;
     std::thread thread_;
 };

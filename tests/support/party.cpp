@@ -82,7 +82,9 @@ void Party::load(const std::string& scene) {
 void Party::step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         settings_.server ? keep_real_pace() : network_.advance(rooms::Seconds(frame_time));
-        each([&](int) { engine::world().step(frame_time); });
+        for (const auto& client : clients_) {
+            if (client) client->step(frame_time);
+        }
     }
 }
 
@@ -118,7 +120,7 @@ void Party::collect_errors(int player) {
 
 void Party::keep_real_pace() {
     std::this_thread::sleep_for(frame_due_ - rooms::steady_now());
-    frame_due_ = rooms::steady_now() + rooms::Seconds(frame_time);
+    frame_due_ = rooms::steady_now() + rooms::Seconds(frame_time / settings_.pace);
 }
 
 }  // namespace support

@@ -14,6 +14,8 @@ struct PartySettings {
     std::shared_ptr<engine::Assets> assets;
     /// "HOST:PORT" of a real server to use instead of the simulated one. Frames then take real time.
     std::optional<std::string> server;
+    /// With a real server, the game's seconds to each real one. The link's delays grow by as much.
+    float pace = 1;
 };
 
 /// Several whole clients and the room service, stepped in turn on one simulated clock. The same settings give the
