@@ -141,3 +141,10 @@ void Client::serve() {
 }
 
 }  // namespace support
+
+#ifdef __SANITIZE_ADDRESS__
+// Keeps the graphics driver loaded to the end. Unloaded, whatever its globals still point at would count as leaked.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

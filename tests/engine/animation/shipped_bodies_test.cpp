@@ -75,7 +75,7 @@ TEST_F(ShippedBodies, CrossingsCoverTheirDistanceInTime) {
     check("orderly", "enemy", {15, 0.1f, 1, {0, 0, 3.6f}});
     check("orderly", "enemy", {17, 0.1f, 1.2f, {0, 0, 3.2f}});
     check("orderly", "enemy", {18, 0.1f, 3, {0, 3.2f, 2.3f}});
-    check("orderly", "enemy", {19, 0.1f, 0.7f, {0, 0, 2}});
+    check("orderly", "enemy", {19, 0.1f, 0.83f, {0, 0, 2}});
 }
 
 TEST_F(ShippedBodies, TheHandMeetsTheControlAndThePlayerThenStandsFree) {

@@ -9,10 +9,10 @@ using support::Hands;
 using support::Party;
 
 constexpr const char* prompt = "Screen/Move";
-constexpr const char* cabinet = "/**/Crate";
+constexpr const char* cabinet = "/Cabinet/Body";
 
 const char* const yard = R"(
-- {name: Cabinet, template: traversal/cabinet, at: [20, 0, 0], overrides: {Body: {name: Crate}}}
+- {name: Cabinet, template: traversal/cabinet, at: [20, 0, 0]}
 - {name: Wall, layer: Ground, at: [0, 1.6, -15], BoxCollider: {size: [10, 3.2, 10]}}
 - {name: Climb, template: traversal/climb, at: [0, 0, -10]}
 - {name: Relay, NetView: , ManageClimbRelay: {climbs: [/Climb]}})";
@@ -37,12 +37,14 @@ public:
     }
     bool has_the_controls(int player) { return (*this)[player].run(&Playing::has_the_controls); }
     std::string holder_for(int player) {
-        return with<empujar>(player, cabinet, [](empujar& it) { return it.owner(); });
+        // Not by its path: while it is pushed, it hangs under the pusher.
+        return (*this)[player].run([] { return world().root().get_in_children<empujar>()->owner(); });
     }
 };
 
 bool shows(std::string_view path) {
-    return world().find(path)->is_active();
+    const Ref<Object> found = world().find(path);
+    return found && found->is_active();
 }
 
 TEST(TraversalOnline, OfTwoWhoGrabTheCabinetOneWinsAndAllSeeItArrive) {
@@ -67,7 +69,7 @@ TEST(TraversalOnline, OfTwoWhoGrabTheCabinetOneWinsAndAllSeeItArrive) {
     party.run_for(2);
     party.each([](int) {
         EXPECT_LT(distance(world().find(cabinet)->position(), Vec3(18.4F, 0, 0)), 0.06F);
-        EXPECT_FALSE(shows("/**/Crate/Prompt"));
+        EXPECT_FALSE(shows("/Cabinet/Body/Prompt"));
     });
 }
 

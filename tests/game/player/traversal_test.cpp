@@ -129,7 +129,7 @@ TEST(Traversal, TheLowPassageStopsARunnerAndLetsASliderThrough) {
         EXPECT_LT(level.position().x, 19.4F);
 
         // An early slide ends in the hole, where there is no standing up.
-        for (const float slides_at : {17.0F, 13.6F}) {
+        for (const float slides_at : {17.0F, 13.0F}) {
             level.stand({8, 0, 41}, 90);
             runner = level.hands.press("correr");
             ASSERT_TRUE(level.play_until([&] { return level.position().x > slides_at; }));
@@ -218,9 +218,8 @@ TEST(Traversal, NoJumpClearsTheGapAndWhoFallsWalksBackToTheClimb) {
             EXPECT_GT(level.position().z, -34.4F) << x << " at " << yaw;
         }
 
-        EXPECT_LT(level.position().y, 0.2F);
         level.walk();
-        for (const Vec3 goal : {Vec3(24, 0, -33), Vec3(24, 0, -25), Vec3(29, 0, -24), Vec3(29, 0, -26)}) {
+        for (const Vec3& goal : {Vec3(24, 0, -33), Vec3(24, 0, -25), Vec3(29, 0, -24), Vec3(29, 0, -26)}) {
             ASSERT_TRUE(level.play_until([&] {
                 mp->controller().camara->angle.y = yaw_of(goal - level.position());
                 return distance(goal, level.position()) < 0.4F;

@@ -17,7 +17,7 @@ using support::Party;
 constexpr float longest_stall = 15 * 60;  ///< seconds of play in which nothing gets done
 constexpr float udp_pace = 8;
 constexpr int character_count = 4;
-constexpr std::array names{"Ana", "Bo", "Cy", "Di"};
+constexpr std::array names{"Ana", "Ben", "Cleo", "Dina"};
 constexpr const char* room = "Ward";
 
 std::string clock_text(float seconds) {
@@ -38,7 +38,10 @@ class Playthrough {
 public:
     /// `seed` is for the clients and the link.
     Playthrough(const EscapeOptions& options, std::shared_ptr<Assets> assets, std::uint32_t seed)
-        : options_(options), random_(seed), server_(start_server()), team_(options.players),
+        : options_(options),
+          random_(seed),
+          server_(start_server()),
+          team_(options.players),
           party_(settings(std::move(assets), seed)) {
         party_.frame_time = 1.0F / static_cast<float>(options.fps);
         if (options.chaos) plan_dropouts();
@@ -97,7 +100,8 @@ private:
                 Bot(frame, team_, player, std::bind_front(&Playthrough::note, this, player)).play();
             } catch (const std::exception& problem) {
                 // A player whose cable was pulled is bound to lose the match.
-                if (team_[player].is_present) throw std::runtime_error(fmt::format("{}: {}", names.at(player), problem.what()));
+                if (team_[player].is_present)
+                    throw std::runtime_error(fmt::format("{}: {}", names.at(player), problem.what()));
             }
         });
     }
@@ -151,7 +155,8 @@ private:
     void see_to_dropout() {
         Dropout& next = dropouts_.back();
         // The last player in a room takes it with them.
-        const bool have_all_joined = std::ranges::all_of(team_, [](const Report& each) { return each.layout.has_value(); });
+        const bool have_all_joined =
+            std::ranges::all_of(team_, [](const Report& each) { return each.layout.has_value(); });
         if (!have_all_joined || goals_done_ < next.goals_done || (next.delay -= party_.frame_time) > 0) return;
 
         int player = random_.integer(0, options_.players);
@@ -207,7 +212,8 @@ bool play_escape(const EscapeOptions& options) {
     if (match) std::ranges::move(match->take_errors(), std::back_inserter(faults));
 
     constexpr std::size_t most_faults_shown = 6;
-    fmt::print("{} after {} of play\n", faults.empty() ? "Escaped" : "FAILED", clock_text(match ? match->seconds_played() : 0));
+    fmt::print("{} after {} of play\n", faults.empty() ? "Escaped" : "FAILED",
+               clock_text(match ? match->seconds_played() : 0));
     for (std::size_t i = 0; i < std::min(faults.size(), most_faults_shown); ++i) fmt::print("  {}\n", faults[i]);
     if (match) match->print_players();
     return faults.empty();

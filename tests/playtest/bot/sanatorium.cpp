@@ -19,10 +19,10 @@ struct Hazard {
 };
 
 const Hazard hazards[] = {
-    {{{-19, -8, 32}, {-1, -5, 38}}, 30},          // live water
-    {{{12, 5, 39.5}, {18, 8, 46.5}}, 10},         // gas
-    {{{-13.5, -11, 18}, {-2.5, -7, 32}}, 100},    // the pit
-    {{{1, -8, 27}, {3, -5, 29}}, 500},            // a gap that only the enemy gets through
+    {{{-19, -8, 32}, {-1, -5, 38}}, 30},        // live water
+    {{{12, 5, 39.5}, {18, 8, 46.5}}, 10},       // gas
+    {{{-13.5, -11, 18}, {-2.5, -7, 32}}, 100},  // the pit
+    {{{1, -8, 27}, {3, -5, 29}}, 500},          // a gap that only the enemy gets through
 };
 
 /// A device that was worked to its end.
@@ -62,7 +62,10 @@ Goal generator(std::string name, const std::string& path, std::string after) {
 }
 
 Goal valve(std::string name, const std::string& path) {
-    return {std::move(name), path, {"wheel"}, [is_closed = spent(path)] { return is_closed() || is_past_the_gas(); },
+    return {std::move(name),
+            path,
+            {"wheel"},
+            [is_closed = spent(path)] { return is_closed() || is_past_the_gas(); },
             operate};
 }
 
@@ -78,7 +81,7 @@ bool is_shed_open() {
 
 void cross_the_shed(Legs& legs) {
     // Round the south end of the saw's track.
-    for (const Vec3 point : {Vec3(21, 0, -10.3F), Vec3(26.5F, 0, -10.6F), Vec3(28, 0, -11), Vec3(28.2F, 0, -13.2F)}) {
+    for (const Vec3& point : {Vec3(21, 0, -10.3F), Vec3(26.5F, 0, -10.6F), Vec3(28, 0, -11), Vec3(28.2F, 0, -13.2F)}) {
         legs.head_for(point);
     }
 }
@@ -108,10 +111,20 @@ std::vector<Goal> list_goals() {
         {"gate", "/Locks/CellGateStation", {}, solved("/Locks/CellGateStation"), pick_lock, item::lockpick},
         {"start door", "/Locks/StartDoorLock", {"gate"}, [] { return enemy_has_woken(); }, open_start_door},
 
-        {"tank", "/Machines/FuelTank/Pick", {"start door"}, spent("/Machines/FuelTank"), operate, item::fuel_can,
+        {"tank",
+         "/Machines/FuelTank/Pick",
+         {"start door"},
+         spent("/Machines/FuelTank"),
+         operate,
+         item::fuel_can,
          [] { return thing("/Machines/FuelTank").get<GeneratorGas>()->MaxGas; }},
         generator("first generator", "/Machines/Generator1", "tank"),
-        {"fuses", "/Machines/FuseBox", {"start door"}, spent("/Machines/FuseBox"), operate, item::fuse,
+        {"fuses",
+         "/Machines/FuseBox",
+         {"start door"},
+         spent("/Machines/FuseBox"),
+         operate,
+         item::fuse,
          [] { return thing("/Machines/FuseBox").get<fusible>()->maxFuse; }},
         device("lever", "/Machines/Lever", {"first generator", "fuses"}),
 

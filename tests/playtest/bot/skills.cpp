@@ -30,7 +30,7 @@ void take_prompt(Legs& legs, Object& owner) {
     };
     if (!legs.wait_until(is_offered, longest_action / 2)) throw Setback("was not offered " + owner.path());
     legs.frame();
-    legs.hands.tap(prompt.button->path());
+    legs.hands.tap(prompt.button->child(0).path());
 }
 
 }  // namespace

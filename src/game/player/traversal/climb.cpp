@@ -53,9 +53,12 @@ void Climb::Ocupado(const std::string& climber, bool free) {
 
     const Ref<Object> copy = mp->GetPlayerByName(owner);
     if (!copy) return log::debug("no hay jugador");
+    // The local player may be gliding to the start point just now, so it goes back afterwards.
+    const Vec3 local_start = startPoint->local_position();
     const Ref<Object> point = GetPos(owner);
     copy->get<AnimPun>()->AjustarSeguir(point->position(), Vec3(Vec2(point->angles()), 0), fuerzaAnim,
                                         CloneActionCode{.turns = true, .vertical = true, .action = Action::Climb});
+    startPoint->set_local_position(local_start);
 }
 
 void Climb::CheckOwnerStatus(const std::string& player) {
