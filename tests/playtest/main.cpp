@@ -1,6 +1,7 @@
 #include "apps/duskward/size_option.h"
 #include "engine/scene/translations.h"
 #include "playtest/bot/escape.h"
+#include "playtest/monkey/monkey.h"
 #include "playtest/resave.h"
 #include "playtest/tour.h"
 #include "support/free_camera.h"
@@ -92,6 +93,15 @@ CLI::App& add_escape_command(CLI::App& program, EscapeOptions& options) {
     return command;
 }
 
+CLI::App& add_monkey_command(CLI::App& program, MonkeyOptions& options) {
+    CLI::App& command = *program.add_subcommand("monkey", "Mixes random touches and keys with real play");
+    command.add_option("--players", options.players, "One plays alone, more online")->check(CLI::Range(1, 4));
+    command.add_option("--seed", options.seed, "Sets all that is random");
+    command.add_option("--minutes", options.minutes, "Of simulated time")->check(CLI::PositiveNumber);
+    command.add_flag("--hostile", options.hostile, "Add a player who sends remote calls with wild arguments");
+    return command;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +110,7 @@ int main(int argc, char** argv) {
     std::string only;
     std::filesystem::path data_directory;
     EscapeOptions escape;
+    MonkeyOptions monkey;
     bool all_well = true;
 
     CLI::App program("Plays Duskward without a display. It fails if the game logs an error.");
@@ -108,6 +119,7 @@ int main(int argc, char** argv) {
     add_tour_command(program, only, setup).callback([&] { all_well = take_tour(only, setup); });
     add_resave_command(program, data_directory).callback([&] { all_well = resave(data_directory); });
     add_escape_command(program, escape).callback([&] { all_well = play_escape(escape); });
+    add_monkey_command(program, monkey).callback([&] { all_well = play_monkey(monkey); });
     CLI11_PARSE(program, argc, argv);
     return all_well ? EXIT_SUCCESS : EXIT_FAILURE;
 }

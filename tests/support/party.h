@@ -43,6 +43,8 @@ public:
     /// Pulls that player's cable, or puts it back. Either end notices a cut after 10 s. Not with a real server.
     void set_reachable(int player, bool reachable) { network_.set_reachable(player, reachable); }
 
+    std::size_t bytes_sent() const { return network_.bytes_sent(); }
+
     // Shortcuts past the game's own menus.
 
     /// "Ana500", "Bo501", "Cy502", "Di503", ...

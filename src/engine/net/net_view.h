@@ -31,6 +31,7 @@ public:
     void call(std::string_view method, SendTarget target, const Args&... args) {
         send(method, target, {to_wire(args)...});
     }
+    void send(std::string_view method, SendTarget target, NetValues arguments);
 
     /// A spawned view is its spawner's for good. A view of the scene is its last claimant's, or else the master's.
     /// Outside a room, every view that was not spawned is mine.
@@ -53,7 +54,6 @@ private:
 
     void created() override { has_woken_ = true; }
 
-    void send(std::string_view method, SendTarget target, NetValues arguments);
     void receive(std::string_view method, const NetValues& arguments, const Sender& sender);
     NetValues write_record();
     void read_record(const NetValues& values);

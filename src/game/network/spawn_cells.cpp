@@ -66,6 +66,7 @@ void RoomControl::GetPos(const Sender& sender) {
 void RoomControl::SetPos(int index, const Sender& sender) {
     if (!is_from_master(sender, "SetPos")) return;
     if (!mp->rooms.has_index(index)) return log::warning("dropped SetPos: there is no cell {}", index);
+    if (wasRecivedPos) return log::warning("dropped SetPos: this player has a cell already");
     const Room& cell = occupy(index);
     if (pv->is_mine()) wake_in(cell, cell.object());
 }

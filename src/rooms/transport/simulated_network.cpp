@@ -113,7 +113,10 @@ void SimulatedNetwork::deliver(PeerId peer, Wire& wire) {
     if (wire.times_out_at) {
         wire.ended = now_ >= *wire.times_out_at;
     } else {
-        while (const auto message = wire.to_service.take_arrived(now_)) service_.received(peer, *message);
+        while (const auto message = wire.to_service.take_arrived(now_)) {
+            bytes_sent_ += message->size();
+            service_.received(peer, *message);
+        }
         while (auto message = wire.to_client.take_arrived(now_)) wire.inbox.push_back(std::move(*message));
         wire.ended = wire.to_service.is_drained() || wire.to_client.is_drained();
     }

@@ -30,6 +30,9 @@ public:
     /// long; links that were open stay dead.
     void set_reachable(int host, bool reachable);
 
+    /// By all clients together, without the headers that a real transport would add.
+    std::size_t bytes_sent() const { return bytes_sent_; }
+
 private:
     struct Lane;
     struct Wire;
@@ -49,6 +52,7 @@ private:
     std::map<PeerId, std::shared_ptr<Wire>> wires_;
     std::set<int> unreachable_;
     PeerId last_peer_ = 0;
+    std::size_t bytes_sent_ = 0;
 };
 
 }  // namespace rooms

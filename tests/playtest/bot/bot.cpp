@@ -17,8 +17,9 @@ struct Moot {};
 }  // namespace
 
 Bot::Bot(std::function<void()> frame, Team& team, int player, Diary diary)
-    : frame_(std::move(frame)), team_(team), report_(team.at(player)), diary_(std::move(diary)),
-      legs_([this] { this->frame(); }) {}
+    : frame_(std::move(frame)), team_(team), report_(team.at(player)), diary_(std::move(diary)), legs_([this] {
+          this->frame();
+      }) {}
 
 void Bot::play() {
     report_.layout = mp->randomIndex;
@@ -26,13 +27,15 @@ void Bot::play() {
     if (!support::break_free(legs_.hands, legs_.frame)) throw std::logic_error("could not leave the chair");
     wait_for_company();
 
-    while (!has_escaped()) {
-        run(choose_errand(legs_.wayfinder, friends()));
-        regain_controls();
-    }
+    while (!has_escaped()) do_next_errand();
     legs_.wait(2);
     diary_("escaped", true);
     report_.has_escaped = true;
+}
+
+void Bot::do_next_errand() {
+    run(choose_errand(legs_.wayfinder, friends()));
+    regain_controls();
 }
 
 void Bot::frame() {

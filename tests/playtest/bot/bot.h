@@ -31,6 +31,8 @@ public:
 
     /// Throws when the match is lost, or leaves the player without controls.
     void play();
+    /// One step of `play`, for a player who has the controls.
+    void do_next_errand();
 
 private:
     void frame();

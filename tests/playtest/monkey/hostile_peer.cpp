@@ -1,0 +1,80 @@
+#include "playtest/monkey/hostile_peer.h"
+
+#include <limits>
+
+#include "engine/net/net_view.h"
+#include "engine/net/session.h"
+#include "engine/scene/registry.h"
+
+namespace playtest {
+
+using namespace engine;
+
+HostilePeer::HostilePeer(Random& random) : random_(random) {
+    for (const Ref<NetView>& view : world().root().all_in_children<NetView>()) {
+        for (const auto& component : view->object().components()) {
+            for (const TypeInfo* type = component->type(); type; type = type->base()) {
+                for (const CallInfo& call : type->remote_calls) calls_.emplace_back(view, &call);
+            }
+        }
+    }
+}
+
+void HostilePeer::attack() {
+    if (!session().in_room()) return;
+    if (random_.integer(0, 20) == 0) {
+        const PropertyTable change{{one_of({"Weapon", "Status", "Dor", "Clo", "D", "R", "S"}),
+                                    *any_value(random_.real() < 0.5F ? typeid(int) : typeid(std::string))}};
+        return random_.real() < 0.5F ? session().set_own_properties(change) : session().set_room_properties(change);
+    }
+
+    const auto& [view, call] = calls_[random_.integer(0, calls_.size())];
+    if (!view) return;
+    NetValues arguments;
+    for (const ParameterInfo& parameter : call->parameters) {
+        if (const auto value = any_value(*parameter.type)) arguments.push_back(*value);
+    }
+    if (random_.integer(0, 10) == 0) view->request_ownership();
+    view->send(call->name, SendTarget::Others, std::move(arguments));
+}
+
+int HostilePeer::any_int() {
+    using Limits = std::numeric_limits<int>;
+    return one_of({random_.integer(0, 5), random_.integer(0, 5), random_.integer(-2, 40), random_.integer(-2, 40),
+                   one_of({Limits::min(), Limits::max(), 1000})});
+}
+
+float HostilePeer::any_float() {
+    return one_of({random_.real(-2, 2), random_.real(-60, 60), random_.real(-60, 60),
+                   one_of({0.0F, 1e-30F, 1e9F, -3e38F, 3e38F})});
+}
+
+std::string HostilePeer::any_word() {
+    const auto& players = session().room().players;
+    std::string digits;
+    for (int left = random_.integer(1, 6); left > 0; --left)
+        digits += std::to_string(one_of({0, 1, random_.integer(0, 10)}));
+    return one_of<std::string>({digits, digits, std::to_string(any_int()), "accion", session().nickname(),
+                                players[random_.integer(0, players.size())].nickname,
+                                one_of({"", "<color=#ff0000>", "99999999999999999999", "夜", "nan", "Patrol"})});
+}
+
+std::string HostilePeer::any_text() {
+    std::string text = random_.real() < 0.5F ? session().nickname() : any_word();
+    for (int more = one_of({0, 0, 1, 1, 1, 2}); more > 0; --more) text += "," + any_word();
+    return text;
+}
+
+/// Nothing for the sender, which the receiver fills in.
+std::optional<NetValue> HostilePeer::any_value(const std::type_info& type) {
+    if (type == typeid(bool)) return to_wire(random_.real() < 0.5F);
+    if (type == typeid(int)) return to_wire(any_int());
+    if (type == typeid(float)) return to_wire(any_float());
+    if (type == typeid(std::string)) return to_wire(any_text());
+    if (type == typeid(Vec2)) return to_wire(Vec2{any_float(), any_float()});
+    if (type == typeid(Vec3)) return to_wire(Vec3{any_float(), any_float(), any_float()});
+    if (type == typeid(Quat)) return to_wire(Quat{any_float(), any_float(), any_float(), any_float()});
+    return {};
+}
+
+}  // namespace playtest

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/math/random.h"
+
+namespace playtest {
+
+/// Random touches and keys for the calling thread's client.
+class Noise {
+public:
+    explicit Noise(engine::Random& random) : random_(random) {}
+
+    /// Feeds one frame's worth.
+    void make();
+
+private:
+    engine::Vec2 anywhere();
+    /// Blind touches would seldom meet a button.
+    engine::Vec2 on_a_control();
+    void work_finger(int finger);
+
+    engine::Random& random_;
+    std::array<std::optional<engine::Vec2>, 3> fingers_;
+};
+
+}  // namespace playtest
