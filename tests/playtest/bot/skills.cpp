@@ -114,7 +114,11 @@ void flee(Legs& legs) {
 
 void tend_wounds(Legs& legs) {
     constexpr float bad_wounds = 45;
-    if (mp->ph->heridas > bad_wounds && amount_held(support::item::medkit) > 0) legs.hands.tap("Buttons/botiquin");
+    if (mp->ph->heridas <= bad_wounds || amount_held(support::item::medkit) == 0) return;
+    // Its button shows only while it is selected.
+    select(legs, support::item::medkit);
+    legs.frame();
+    legs.hands.tap("Buttons/botiquin");
 }
 
 }  // namespace playtest
