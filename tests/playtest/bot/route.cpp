@@ -77,7 +77,10 @@ struct Leaf {
     }
 
     Vec3 past_tip(Vec3 from) const {
-        return hinge + along * (leaf_width + 2 * leaf_berth) + across * std::copysign(leaf_berth / 2, side(from));
+        // Once clear of the tip, the way goes on to the leaf's other side.
+        const bool is_clear = dot(from - hinge, along) > leaf_width + leaf_berth;
+        const float aside = std::copysign(leaf_berth, is_clear ? -side(from) : side(from));
+        return hinge + along * (leaf_width + 2 * leaf_berth) + across * aside;
     }
 
     float side(Vec3 point) const { return dot(point - hinge, across); }
@@ -159,8 +162,8 @@ std::vector<Ref<Object>> Wayfinder::nearby_leaves(bool open) const {
     constexpr float nearby = 8;
     std::vector<Ref<Object>> found;
     for (const Ref<Object>& leaf : leaves_) {
-        const bool is_near = distance(leaf->position(), feet()) < nearby &&
-                             std::abs(leaf->position().y - feet().y) < same_floor;
+        const bool is_near =
+            distance(leaf->position(), feet()) < nearby && std::abs(leaf->position().y - feet().y) < same_floor;
         if (is_near && leaf->get<puerta>()->isOpen == open) found.push_back(leaf);
     }
     return found;
@@ -172,8 +175,8 @@ Vec3 Wayfinder::next_point(const Route& route) const {
         return flat_distance(corner, feet()) > corner_passed &&
                std::ranges::none_of(leaves, [&](const auto& leaf) { return Leaf(*leaf).touches(corner); });
     };
-    const Vec3 next = *std::find_if(route.corners.begin() + (route.corners.size() > 1), route.corners.end() - 1,
-                                    is_worth_reaching);
+    const Vec3 next =
+        *std::find_if(route.corners.begin() + (route.corners.size() > 1), route.corners.end() - 1, is_worth_reaching);
     for (const Ref<Object>& each : leaves) {
         const Leaf leaf(*each);
         if (leaf.crossing(feet(), next, leaf_berth)) return leaf.past_tip(feet());
