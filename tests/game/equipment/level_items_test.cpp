@@ -125,7 +125,8 @@ GAME_TEST(LevelItems, TheFirstStepsBringTheirLessons) {
     EXPECT_FALSE(stage.object("/Hud/Tutorials/Stealth").is_active());
     place_player({-29, 0, 15}, 90);
     stage.run_for(0.2F);
-    EXPECT_TRUE(stage.object("/Hud/Tutorials/Stealth").is_active());
+    EXPECT_FALSE(stage.object("/Hud/Tutorials/Stealth").is_active()) << "one card at a time";
+    EXPECT_TRUE(stage.run_until([&] { return stage.object("/Hud/Tutorials/Stealth").is_active(); }, 20));
 }
 
 GAME_TEST(LevelItems, NotesAndLessonsFitInEveryLanguage) {

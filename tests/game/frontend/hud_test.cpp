@@ -64,6 +64,13 @@ GAME_TEST(Tutorial, ShowsForAWhileAndNeverAgain) {
     EXPECT_FALSE(shows());
 }
 
+GAME_TEST(Tutorial, TeachesTheKeysWhereThereIsNoTouch) {
+    support::Match match;
+    match.get<tutorial>("/Hud/Tutorials").ShowTutorial("move");
+    EXPECT_TRUE(match.object("/Hud/Tutorials/Keys").is_active());
+    EXPECT_FALSE(match.object("/Hud/Tutorials/Move").is_active());
+}
+
 TEST(AutoWrite, TypesWholeCharactersAndStartsAgain) {
     support::Stage stage(R"(
 - {name: Page, Text: , AutoWrite: }
