@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <chrono>
 #include <numeric>
 
+#include "bench/clocks.h"
 #include "engine/scene/scenes.h"
-#include "engine/window/device.h"
 #include "engine/window/window.h"
 #include "game/core/game_manager.h"
 #include "game/core/settings/save_load.h"
@@ -18,24 +17,10 @@
 namespace game {
 namespace {
 
-double thread_ms() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-double wall_ms(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
+using namespace bench;
 
 EnemyMultiplayer& enemy() {
     return *mp->enemies[0]->get_in_children<EnemyMultiplayer>();
-}
-
-void leave_the_chair(support::Hands& hands, const std::function<void()>& step) {
-    if (!support::break_free(hands, step)) throw std::runtime_error("still in the chair");
 }
 
 /// Four players walk about near the enemy. Only the master's frames in which he chases or attacks are counted.
@@ -83,74 +68,28 @@ void level_chase(benchmark::State& state) {
 }
 BENCHMARK(level_chase)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// From nothing loaded to the menu's first picture, and from there to the level's. Run it alone for a true peak.
+/// From nothing loaded to the menu's first picture, and from there to the level's. The process's age and its
+/// peak of memory mean something only when this runs alone.
 void level_start(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
-        support::Client client;
-        client.run([&] {
-            const auto show = [](const char* scene) {
-                scenes().load_now(scene);
-                world().step(support::frame_60);
-                world().system<Window>().draw_now();
-            };
-            state.counters["menu_ms"] = wall_ms([&] {
-                Window::open({.offscreen = true});
-                show("menu");
-            });
-            state.counters["level_ms"] = wall_ms([&] { show("level"); });
-        });
+        // On the main thread, as in the game: another thread's heap grows at a far higher price.
+        const support::TemporaryDirectory data;
+        const World client({.assets = support::test_assets(), .data_directory = data.path()});
+        Window& window = Window::open({.offscreen = true});
+        const auto show = [&](const std::string& scene) {
+            scenes().load_now(scene);
+            world().step(support::frame_60);
+            window.draw_now();
+        };
+        show("menu");
+        state.counters["process_to_menu_ms"] = process_age_ms();
+        state.counters["level_ms"] = wall_ms([&] { show("level"); });
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_mb"] = usage.ru_maxrss / 1024;
 }
 BENCHMARK(level_start)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-/// Looks four ways from each point of the enemy's round, with the lamps on, and times the dearest view at 1280 × 720.
-void level_worst_view(benchmark::State& state) {
-    support::Client client;
-    client.run([&] {
-        Window& window = Window::open({.offscreen = true});
-        const auto step = [] { world().step(support::frame_60); };
-        scenes().load_now("level");
-        device().quality = static_cast<int>(state.range(0));
-        step();
-        support::Hands hands(step);
-        leave_the_chair(hands, step);
-        world().find("/Building/MainsLamps")->set_active(true);
-
-        int most_calls = 0;
-        double worst_first_ms = 0;
-        std::vector<std::tuple<double, const Object*, float>> views;
-        const auto frame = [&] {
-            step();
-            most_calls = std::max(most_calls, window.draw_now().draw_calls);
-        };
-        for (const auto& point : world().find("/Enemy/Route")->children()) {
-            for (const float yaw : {0, 90, 180, 270}) {
-                support::place_player(point->position(), yaw);
-                worst_first_ms = std::max(worst_first_ms, wall_ms(frame));
-                views.emplace_back(std::min(wall_ms(frame), wall_ms(frame)), point.get(), yaw);
-            }
-        }
-        std::ranges::sort(views);
-        const auto [cost, point, yaw] = views.back();
-        support::place_player(point->position(), yaw);
-        for ([[maybe_unused]] auto _ : state) frame();
-
-        state.SetLabel(fmt::format("{} at yaw {}", point->name, yaw));
-        state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
-        state.counters["median_view_fps"] = 1000 / std::get<0>(views[views.size() / 2]);
-        state.counters["most_draw_calls"] = most_calls;
-        state.counters["worst_first_sight_ms"] = worst_first_ms;
-    });
-}
-BENCHMARK(level_worst_view)
-    ->ArgName("quality")
-    ->DenseRange(0, 1)
-    ->Iterations(60)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game

@@ -46,6 +46,10 @@ private:
         post_.begin(size, {});
         shadows_.bind(SurfacePass::shadow_unit);
         surfaces_->warm_up();
+        const Sprite spark{{{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}}, &textures_.dot()};
+        View view;
+        view.view_projection = glm::mat4(1);
+        sprites_.draw_in_world({&spark, 1}, view, statistics_);
         post_.end({.night_vision = true}, size, statistics_);
         statistics_ = {};
     }

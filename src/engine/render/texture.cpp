@@ -16,7 +16,7 @@ Texture Texture::load(Assets& assets, const std::string& name) {
 }
 
 Image Texture::decode() const {
-    if (auto image = Image::from_png(png_)) return std::move(*image);
+    if (auto image = try_decode()) return std::move(*image);
     log::error("{} is damaged", path_);
     return {1, 1, {Pixel(255, 0, 255, 255)}};
 }

@@ -17,6 +17,8 @@ public:
     int height() const { return size_.y; }
     /// A damaged file is logged as an error, and gives one magenta pixel.
     Image decode() const;
+    /// None if it is damaged. Any thread may call this.
+    std::optional<Image> try_decode() const { return Image::from_png(png_); }
 
 private:
     std::string path_;

@@ -1,12 +1,9 @@
 #include "engine/net/session.h"
-#include "engine/scene/scenes.h"
 #include "game/core/game_manager.h"
-#include "game/core/settings/save_load.h"
 #include "game/network/player_actions.h"
-#include "game/network/spawn_cells.h"
 #include "game/player/health.h"
 #include "playtest/tour.h"
-#include "support/party.h"
+#include "support/guest.h"
 #include "support/player.h"
 
 namespace {
@@ -20,14 +17,7 @@ constexpr int companions = 3;
 class Company {
 public:
     explicit Company(playtest::Visit& visit) : visit_(visit), party_({.players = companions}) {
-        party_.join_all();
-        party_.plug_in_guest();
-        session().connect("Visitor000");
-        session().join_random_room({});
-        run_for(1);
-        party_.each([](int player) { enter_level(player + 1); });
-        enter_level(0);
-        run_for(2);
+        support::enter_level_as_guest(party_, [this] { visit_.step(); });
 
         support::place_player({-59, 0, 15}, 90, 5);
         party_.each([](int player) { support::place_player({-51, 0, 13.4F + 1.6F * player}, 270); });
@@ -48,15 +38,6 @@ public:
     }
 
 private:
-    /// Without the opening in the chair.
-    static void enter_level(int character) {
-        SaveLoad::isMultiplayer = true;
-        scenes().load_now("lasting");
-        SaveLoad::lastSelectCharacter = character;
-        scenes().load_now("level");
-        for (const Ref<Room>& cell : mp->rooms) cell->sit = nullptr;
-    }
-
     void run_for(float seconds) {
         for (int frame = round_to_int(seconds / support::frame_60); frame > 0; --frame) {
             party_.step();

@@ -36,7 +36,7 @@ Asset<Material> MeshCache::material_named(const std::string& name) {
     try {
         const auto material = world().assets().load<Material>(name);
         for (const auto& texture : {material->albedo, material->normal}) {
-            if (texture) textures_.get(*texture);
+            if (texture) textures_.prepare(*texture);
         }
         return material;
     } catch (const LoadError& problem) {

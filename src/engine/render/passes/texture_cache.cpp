@@ -1,5 +1,6 @@
 #include "engine/render/passes/texture_cache.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "engine/render/texture.h"
@@ -7,6 +8,8 @@
 
 namespace engine::render {
 namespace {
+
+constexpr std::size_t most_decoding = 4;
 
 gl::Texture upload(const Image& image) {
     const int levels = std::bit_width(static_cast<unsigned>(std::max(image.width, image.height)));
@@ -48,7 +51,21 @@ TextureCache::TextureCache()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
+void TextureCache::prepare(const Texture& texture) {
+    if (textures_.contains(&texture) || std::ranges::count(decoding_, &texture, &Decoding::texture) > 0) return;
+    if (decoding_.size() == most_decoding) upload_oldest();
+    decoding_.push_back({&texture, std::async(std::launch::async, &Texture::try_decode, &texture)});
+}
+
+void TextureCache::upload_oldest() {
+    auto [texture, decoded] = std::move(decoding_.front());
+    decoding_.pop_front();
+    // A damaged one is left to `get`, which reports it on the client's own thread.
+    if (const auto image = decoded.get()) textures_.emplace(texture, upload(*image));
+}
+
 const gl::Texture& TextureCache::get(const Texture& texture) {
+    while (!decoding_.empty()) upload_oldest();
     if (const auto found = textures_.find(&texture); found != textures_.end()) return found->second;
     return textures_.emplace(&texture, upload(texture.decode())).first->second;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <deque>
+#include <future>
 #include <unordered_map>
 
 #include "engine/render/gl/objects.h"
+#include "engine/render/image.h"
 
 namespace engine {
 class GlyphAtlas;
@@ -17,6 +20,8 @@ class TextureCache {
 public:
     TextureCache();
 
+    /// Starts decoding it on another thread: a new scene's pictures are much of its loading time.
+    void prepare(const Texture& texture);
     const gl::Texture& get(const Texture& texture);
     /// White, with the glyphs as its alpha.
     const gl::Texture& get(const GlyphAtlas& atlas);
@@ -30,6 +35,14 @@ public:
     const gl::Texture& dot() const { return dot_; }
 
 private:
+    struct Decoding {
+        const Texture* texture;
+        std::future<std::optional<Image>> image;
+    };
+
+    void upload_oldest();
+
+    std::deque<Decoding> decoding_;
     gl::Texture white_;
     gl::Texture flat_;
     gl::Texture dot_;
