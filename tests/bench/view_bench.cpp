@@ -81,11 +81,11 @@ public:
         move_the_others();
         return wall_ms([&] {
             step();
-            most_draw_calls = std::max(most_draw_calls, window_.draw_now().draw_calls);
+            draw_calls = window_.draw_now().draw_calls;
         });
     }
 
-    int most_draw_calls = 0;
+    int draw_calls = 0;  ///< of the last frame, shadow maps included
 
 private:
     Vec3 ahead(float right, float forward) const {
@@ -120,11 +120,14 @@ void level_worst_view(benchmark::State& state) {
         Crowd crowd(static_cast<int>(state.range(0)));
         std::vector<std::pair<double, Viewpoint>> costs;
         double worst_first_ms = 0;
+        int most_calls = 0, most_first_calls = 0;
         for (const Viewpoint& view : viewpoints()) {
             crowd.go_to(view);
             const double first_ms = crowd.frame();
             if (!costs.empty()) worst_first_ms = std::max(worst_first_ms, first_ms);  // the first loads the level
+            most_first_calls = std::max(most_first_calls, crowd.draw_calls);
             costs.emplace_back(std::min(first_ms, crowd.frame()), view);
+            most_calls = std::max(most_calls, crowd.draw_calls);
         }
         std::ranges::sort(costs, {}, [](const auto& cost) { return cost.first; });
         const Viewpoint worst = costs.back().second;
@@ -136,7 +139,8 @@ void level_worst_view(benchmark::State& state) {
         state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
         state.counters["views"] = costs.size();
         state.counters["median_view_fps"] = 1000 / costs[costs.size() / 2].first;
-        state.counters["most_draw_calls"] = crowd.most_draw_calls;
+        state.counters["most_draw_calls"] = most_calls;
+        state.counters["most_first_sight_draw_calls"] = most_first_calls;
         state.counters["worst_first_sight_ms"] = worst_first_ms;
     });
 }

@@ -9,7 +9,7 @@
 namespace engine::render {
 namespace {
 
-constexpr std::size_t most_decoding = 4;
+constexpr std::size_t most_decoding = 2;  ///< each costs some megabytes at the peak
 
 gl::Texture upload(const Image& image) {
     const int levels = std::bit_width(static_cast<unsigned>(std::max(image.width, image.height)));
