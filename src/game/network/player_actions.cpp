@@ -27,6 +27,21 @@ DESCRIBE(AnimPun, FIELDS(Objetos, deadMat, normalMat),
          REMOTE_CALLS(Recargar, Disparar, ClonarObjetoLanzable, RecargarCamara, ChatMsm, StatusEnemy),
          REMOTE_CALLS(AnimInt, GetCrouch, GetOnGround, Slide, SetPosCloneEdgePun, StopAjustarPosRot, Mte, Resucitar));
 
+namespace {
+
+/// It is for the master to say. The others stand by until they have heard it, because the master may be gone already
+/// and one of them next in line.
+Routine announce_enemies(Ref<NetView> view, bool awake) {
+    const auto has_heard = [awake](const Ref<Object>& enemy) { return enemy->is_active() == awake; };
+    while (!session().is_master()) {
+        if (std::ranges::all_of(mp->enemies, has_heard)) co_return;
+        co_await next_frame();
+    }
+    view->call("StatusEnemy", SendTarget::AllViaServer, awake);
+}
+
+}  // namespace
+
 void AnimPun::created() {
     pv_ = get<NetView>();
     anim_ = get<Animator>();
@@ -107,7 +122,7 @@ void AnimPun::StopAjustarSeguir() {
 }
 
 void AnimPun::EnableEnemies(bool b) {
-    if (session().is_master()) pv_->call("StatusEnemy", SendTarget::AllViaServer, b);
+    if (session().in_room()) restart("EnableEnemies", announce_enemies(pv_, b));
 }
 
 void AnimPun::SetGunOrCam(int index) {

@@ -123,6 +123,18 @@ TEST(PlayerCalls, ForgedAndWildOnesAreDropped) {
     EXPECT_TRUE(party.run_until_all([] { return mp->enemies[0]->is_active(); }, 1));
 }
 
+TEST(Copies, TheNextMasterWakesTheEnemyIfTheLastOneVanishedBeforeDoingSo) {
+    OnlineMatch party(slow_party(3), cells, with_cells);
+    party.run_for(2);
+    party.set_reachable(0, false);
+    for (const int player : {1, 2}) party[player].run([] { mp->SetStatus(true); });
+    party.run_for(5);
+    party[1].run([] { EXPECT_FALSE(mp->enemies[0]->is_active()); });
+
+    party.run_for(8);
+    for (const int player : {1, 2}) party[player].run([] { EXPECT_TRUE(mp->enemies[0]->is_active()); });
+}
+
 TEST(Copies, WalkCrouchAndJumpAsTheirOwnerDoes) {
     OnlineMatch party(slow_party(4), cells, with_cells);
     party.run_for(2);

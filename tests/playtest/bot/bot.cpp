@@ -83,7 +83,7 @@ void Bot::regain_controls() {
     legs_.thumbs.lift_all();
     frame();
     if (!legs_.wait_until([] { return is_free() || has_escaped(); }, longest_without_controls)) {
-        throw std::logic_error("was left without controls");
+        throw std::logic_error("was left without controls " + state_of_controls());
     }
 }
 

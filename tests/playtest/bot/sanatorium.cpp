@@ -76,7 +76,9 @@ void pass_the_gas(Legs& legs, Object& far_side) {
 
 bool is_shed_open() {
     constexpr float clear_of_the_doorway = -7.8F;
-    return thing("/Traversal/Cabinet/Body").position().z < clear_of_the_doorway;
+    // While this player pushes it, it hangs from them instead.
+    const Ref<Object> cabinet = world().find("/Traversal/Cabinet/Body");
+    return cabinet && cabinet->position().z < clear_of_the_doorway;
 }
 
 void cross_the_shed(Legs& legs) {

@@ -1,10 +1,16 @@
 #include "playtest/bot/senses.h"
 
+#include "engine/input/input.h"
 #include "engine/physics/queries.h"
+#include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
 #include "game/enemy/brain/enemy.h"
+#include "game/frontend/pause_menu.h"
+#include "game/player/buttons.h"
+#include "game/player/camera.h"
 #include "game/player/controller.h"
 #include "game/player/health.h"
+#include "game/player/joystick.h"
 #include "support/items.h"
 
 namespace playtest {
@@ -35,6 +41,17 @@ Vec3 eye() {
 
 float flat_distance(Vec3 a, Vec3 b) {
     return length(flat(a - b));
+}
+
+std::string state_of_controls() {
+    const controlador& player = mp->controller();
+    const Ref<Object> cover = ui().front_hit(input().screen_size() * Vec2(0.2F, 0.3F));
+    return fmt::format(
+        "at ({:.1f}, {:.1f}, {:.1f}): haciendo {}, mascara {}, block {}, pausa {}, dead {}, stick "
+        "locked {}, view locked {}, in limits {}, under {}",
+        feet().x, feet().y, feet().z, player.haciendo, player.mascara, mp->bot->block, mp->ps->pausa, is_dead(),
+        mp->joystick->bloqueado, player.camara->bloqueado, player.camara->insideLimit,
+        cover ? cover->path() : "nothing");
 }
 
 bool is_free() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "game/core/common.h"
@@ -19,6 +20,8 @@ float flat_distance(Vec3 a, Vec3 b);
 
 /// The player has the controls.
 bool is_free();
+/// For the report on a player who does not get them back.
+std::string state_of_controls();
 bool is_dead();
 bool has_escaped();
 int amount_held(int item);

@@ -1,11 +1,9 @@
 #include "playtest/monkey/monkey.h"
 
 #include "engine/input/input.h"
-#include "engine/ui/ui.h"
 #include "game/core/game_manager.h"
 #include "game/frontend/pause_menu.h"
 #include "game/player/buttons.h"
-#include "game/player/camera.h"
 #include "game/player/controller.h"
 #include "game/player/joystick.h"
 #include "playtest/bot/bot.h"
@@ -96,7 +94,8 @@ private:
             if (mp && has_controls()) return;
             if (!press_on() && mp) struggle(attempt % 2 == 0 ? Key::W : Key::S);
         }
-        throw std::logic_error(mp ? "was left without controls " + state() : "found no way through the menus");
+        throw std::logic_error(mp ? "was left without controls " + state_of_controls()
+                                  : "found no way through the menus");
     }
 
     /// Taps whatever leads towards play. False when nothing does.
@@ -104,10 +103,17 @@ private:
         for (const char* control : {"Dismiss", "Close", "Done", "Wait", "Resume", "Results/Screen/Leave", "/Loading"}) {
             if (try_tap(control)) return true;
         }
-        if (mp ? try_tap("Quit") : enter_match()) return true;
+        if (mp ? quit_minigame() : enter_match()) return true;
         // An open list or a text field takes the first tap beside it.
         if (!mp || mp->ps->pausa) pilot_.hands.tap(Vec2(2, 2));
         return try_tap("Back") || try_tap("Cancel");
+    }
+
+    bool quit_minigame() {
+        if (!try_tap("Quit")) return false;
+        // Another tap would start its way out afresh.
+        wait(1);
+        return true;
     }
 
     bool enter_match() {
@@ -149,17 +155,6 @@ private:
         const bool answered = may_act() && mp->joystick->position.y > 0 && mp->jugador->angles().y != yaw;
         pilot_.hands.key(Key::W, false);
         return answered;
-    }
-
-    static std::string state() {
-        const controlador& player = mp->controller();
-        const Ref<Object> cover = ui().front_hit(input().screen_size() * Vec2(0.2F, 0.3F));
-        return fmt::format(
-            "at ({:.1f}, {:.1f}, {:.1f}): haciendo {}, mascara {}, block {}, pausa {}, dead {}, stick "
-            "locked {}, view locked {}, in limits {}, under {}",
-            feet().x, feet().y, feet().z, player.haciendo, player.mascara, mp->bot->block, mp->ps->pausa, is_dead(),
-            mp->joystick->bloqueado, player.camara->bloqueado, player.camara->insideLimit,
-            cover ? cover->path() : "nothing");
     }
 
     Frame frame_;
