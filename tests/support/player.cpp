@@ -5,6 +5,7 @@
 #include "game/core/scripting/break_free_meter.h"
 #include "game/player/camera.h"
 #include "game/player/controller.h"
+#include "support/client.h"
 
 namespace support {
 
@@ -44,6 +45,14 @@ bool break_free(Hands& hands, const std::function<void()>& step) {
         if (!mp->bte->block && hands.can_reach("BreakFree/Prompt")) hands.tap("BreakFree/Prompt");
     }
     return !mp->controller().haciendo;
+}
+
+bool struggle_free(Client& client, Hands& hands) {
+    for (int taps = 0; taps < 100; ++taps) {
+        if (client.run([] { return mp->bte->value >= 5; })) return true;
+        hands.tap("BreakFree/Prompt");
+    }
+    return false;
 }
 
 }  // namespace support

@@ -17,5 +17,7 @@ void shut_the_cells();
 
 /// Waits through the opening and taps the local player free of the chair. False if that takes over half a minute.
 [[nodiscard]] bool break_free(Hands& hands, const std::function<void()>& step);
+/// Taps another client's waiting prompt until the ropes give. False if they do not.
+[[nodiscard]] bool struggle_free(Client& client, Hands& hands);
 
 }  // namespace support

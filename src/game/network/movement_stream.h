@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/net/record.h"
 #include "game/core/common.h"
 

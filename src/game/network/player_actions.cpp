@@ -53,6 +53,16 @@ void AnimPun::enabled() {
     eventos->UpdatePlayerProperties.listen(this, &AnimPun::PlayerPropertiesChange);
 }
 
+void AnimPun::first_frame() {
+    if (is_copy() && animPun) animPun->repeat_pose();
+}
+
+/// For a player who has just arrived, and so has missed the calls for the poses that last.
+void AnimPun::repeat_pose() {
+    if (anim_->get_bool(body::crouched)) SetCrouch(true);
+    if (anim_->get_int(body::action) == static_cast<int>(Action::Seated)) send_action(Action::Seated);
+}
+
 bool AnimPun::sends() const {
     return mp->multijugador && pv_->is_mine();
 }

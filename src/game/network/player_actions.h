@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/net/room.h"
 #include "game/network/clone_action_code.h"
 #include "game/network/held_object.h"
@@ -94,7 +96,9 @@ public:
 private:
     void created() override;
     void enabled() override;
+    void first_frame() override;
 
+    void repeat_pose();
     bool sends() const;
     bool is_copy() const;
     template <class... Args>

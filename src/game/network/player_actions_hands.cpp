@@ -17,10 +17,10 @@ namespace game {
 
 namespace {
 
-// The animator's layers "RHand", "LHand" and "Arma".
-constexpr int right_hand_layer = 1;
-constexpr int left_hand_layer = 2;
-constexpr int weapon_layer = 3;
+/// The animator's layers above the base.
+struct capas {
+    enum : int { RHand = 1, LHand, Arma };
+};
 
 constexpr float lowered_weight = 0.03F;  ///< not 0, so that the layer's clips still fire their events
 constexpr float layer_fade_seconds = 0.25F;
@@ -65,11 +65,11 @@ void AnimPun::SetWeapon(int index) {
         if (held.armas) held.objeto->set_active(false);
     }
     if (index == HeldObjectId::camera) {
-        Cambiar({right_hand_layer, left_hand_layer}, {weapon_layer});
+        Cambiar({capas::RHand, capas::LHand}, {capas::Arma});
         anim_->play("camOn");
         show_held(index, true);
     } else {
-        Cambiar({weapon_layer}, {right_hand_layer, left_hand_layer});
+        Cambiar({capas::Arma}, {capas::RHand, capas::LHand});
         anim_->set_int(body::gun, index);
     }
 }
@@ -106,7 +106,7 @@ void AnimPun::Recargar(const Sender& sender) {
 
 void AnimPun::RecargarCamara(const std::string& nameAnim, const Sender& sender) {
     if (!is_from_owner(sender, "RecargarCamara")) return;
-    anim_->play_in_layer(nameAnim, weapon_layer);
+    anim_->play_in_layer(nameAnim, capas::Arma);
     show_held(HeldObjectId::camera, true);
 }
 

@@ -72,10 +72,10 @@ void boton::Saltar() {
         if (jumpObstacle || !(stands || player.deslizandose)) return;
         player.StopSlide();
         CancelLookBack();
-        start(pulse(&jumpObstacle));
+        start("JumpObstacle", pulse(&jumpObstacle));
     } else if (stands && !crouch && !isbeingHurt && !mp->lb->isExecute && !player.haciendo1 && !player.estaRotando &&
                !player.cargando) {
-        start(pulse(&jump));
+        start("Jump", pulse(&jump));
     }
 }
 

@@ -127,7 +127,7 @@ void controlador::LiberarMano(bool permitirCam, bool cinematica) {
     if (armado) {
         bot->AlphaApuntar(false);
         eventos->hideWeapon.raise(true);
-        start(release_right_hand());
+        start("Armado", release_right_hand());
     }
     if (throwObject) {
         const bool was_selected = bool(mp->iv->seleccionado);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/animator.h"
 #include "game/core/common.h"
 #include "game/player/action.h"

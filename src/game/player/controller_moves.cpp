@@ -39,7 +39,8 @@ bool is_obstacle(const std::optional<RayHit>& hit) {
 
 void controlador::watch_obstacles() {
     const VaultRange range = bot->run ? running_range : walking_range;
-    const auto hit = cast_ray(posFoot->position(), posFoot->forward(), range.notice, layerObstaculo);
+    const Vec3 direccion = posFoot->forward();
+    const auto hit = cast_ray(posFoot->position(), direccion, range.notice, layerObstaculo);
     obstaculo = is_obstacle(hit);
     if (!hit || !bot->moves_forward()) {
         preparado_ = false;

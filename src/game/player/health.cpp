@@ -43,10 +43,6 @@ Routine fade(Ref<UiImage> image, float alpha, float duration) {
     co_await tween(duration, [&](float t) { image->set_alpha(lerp(from, alpha, t)); });
 }
 
-void run_events(const Ref<Eventos>& events) {
-    if (events) events->Accion();
-}
-
 void stop_moving() {
     mp->bot->Correr(false);
     mp->bot->CancelLookBack();
@@ -132,8 +128,8 @@ Routine PlayerHealth::EjecutarMuerte() {
     Takeover::bind_view(fallen_view_tilt);
     co_await Takeover::until_ready();
 
-    if (player->genero == Genero::Male) run_events(eventosMorirMale);
-    if (player->genero == Genero::Female) run_events(eventosMorirFemale);
+    if (player->genero == Genero::Male) run_if_set(eventosMorirMale);
+    if (player->genero == Genero::Female) run_if_set(eventosMorirFemale);
     Takeover::act(Action::Die, fuerzaAnim);
     chosen_ = choose_point();
     AnimPun::animPun->EjecutarMuerte(respawn_place().position());
@@ -170,7 +166,7 @@ Routine PlayerHealth::ResucitarJugador(float timeToWait) {
     audio().set_paused(false);
     audio().volume = 1;
     set_time_scale(1);
-    run_events(eventosResucitar);
+    run_if_set(eventosResucitar);
     stop_moving();
     fade_blood(0, 4);
     restart("ReachAlphaHeal", ReachAlphaHeal(0));

@@ -38,8 +38,9 @@ std::optional<Vec2> LookSwipe::read() {
     }
 
     const float width = input().screen_size().x;
+    const float AmountBeforeMove = width * dead_zone;
     const Vec2 travel = glm::abs(touch->position - primerToque_);
-    has_left_dead_zone_ |= std::max(travel.x, travel.y) > width * dead_zone;
+    has_left_dead_zone_ |= std::max(travel.x, travel.y) > AmountBeforeMove;
     return has_left_dead_zone_ ? std::optional(touch->delta / width * 100.0F) : std::nullopt;
 }
 

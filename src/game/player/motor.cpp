@@ -36,6 +36,7 @@ void motor::created() {
     velForward_ = velocidadAdelante;
     velBack_ = velocidadAtras;
     velSide_ = velocidadLados;
+    velRun_ = velocidadCorrer;
 }
 
 void motor::first_frame() {
@@ -57,7 +58,8 @@ void motor::update() {
     if (!cc) return;
     const Vec3 planar = running_velocity().value_or(walking_velocity());
     fit_stance();
-    cc->move((noGravedad ? planar : with_gravity(planar)) * delta_time());
+    const Vec3 movimiento = noGravedad ? planar : with_gravity(planar);
+    cc->move(movimiento * delta_time());
 }
 
 Vec3 motor::walking_velocity() const {
@@ -77,9 +79,9 @@ std::optional<Vec3> motor::running_velocity() {
         suavizar_ = 0;
         return std::nullopt;
     }
-    float speed = control_->is_aiming() || forceToWalk ? velForward_ : velocidadCorrer;
+    float speed = control_->is_aiming() || forceToWalk ? velForward_ : velRun_;
     if (control_->anim->get_float(body::gait) > boosting_gait) speed += run_boost * delta_time();
-    speed = std::min(std::max(speed, velocidadAdelante), velocidadCorrer);
+    speed = std::min(std::max(speed, velocidadAdelante), velRun_);
     suavizar_ = smooth_damp(suavizar_, 1, velocity1_, run_up_seconds, delta_time());
     return object().forward() * suavizar_ * speed * SpeedModifier;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/core/common.h"
 
 namespace engine {
@@ -54,6 +56,7 @@ private:
     float velForward_ = 0;
     float velBack_ = 0;
     float velSide_ = 0;
+    float velRun_ = 0;
     float ccCenterY_ = 0;
     float ccRadius_ = 0;
     float ccHeight_ = 0;

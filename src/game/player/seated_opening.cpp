@@ -8,6 +8,7 @@
 #include "game/core/effects/shake_preset.h"
 #include "game/core/game_manager.h"
 #include "game/core/scripting/break_free_meter.h"
+#include "game/network/player_actions.h"
 #include "game/player/buttons.h"
 #include "game/player/camera.h"
 #include "game/player/controller.h"
@@ -46,13 +47,14 @@ Routine Sit::Ejecutar() {
     view->SetVelocidadPos(1);
     Takeover::bind_view(view_tilt);
     Takeover::act(Action::Seated, fuerzaAnim);
+    AnimPun::animPun->send_action(Action::Seated);
     eyeBlink->get<Animator>()->play("blinking");
     co_await seconds(6.4F);
 
     co_await struggle();
     Free.fire();
     mp->controller().anim->set_float(body::horizontal, 1);
-    Takeover::act(Action::None);
+    Takeover::end_action();
     co_await seconds(0.3F);
 
     get<ShakeSetting>()->SendEvent("free");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/player/action.h"
 #include "game/player/hidden_controls.h"
 

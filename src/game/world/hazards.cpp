@@ -89,14 +89,15 @@ void cable::hinder_player(bool hindered) {
     if (!nameAnim.empty()) player.anim->set_int(nameAnim, hindered ? idAnim : 0);
 }
 
-Routine sierra::ReachAmount(float target) {
+Routine sierra::ReachAmount(float amountToReach) {
     const float from = animSierra->get_float(saw_speed);
     for (float elapsed = 0; elapsed < timeToReach; elapsed += delta_time()) {
-        animSierra->set_float(saw_speed, lerp(from, target, elapsed / timeToReach));
+        const float actualAmount = lerp(from, amountToReach, elapsed / timeToReach);
+        animSierra->set_float(saw_speed, actualAmount);
         co_await next_frame();
     }
     // A running saw stays a hair short of its target, but a stopped one must not creep.
-    if (target <= 0 || timeToReach <= 0) animSierra->set_float(saw_speed, std::max(target, 0.0F));
+    if (amountToReach <= 0 || timeToReach <= 0) animSierra->set_float(saw_speed, std::max(amountToReach, 0.0F));
 }
 
 }  // namespace game

@@ -56,7 +56,7 @@ public:
     void SetAmountSierra(float amountToReach) { restart("ReachAmount", ReachAmount(amountToReach)); }
 
 private:
-    Routine ReachAmount(float target);
+    Routine ReachAmount(float amountToReach);
 };
 
 }  // namespace game

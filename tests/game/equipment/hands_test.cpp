@@ -52,6 +52,26 @@ GAME_TEST(Throwing, AThrowSpendsTheItemThatItBeganWith) {
     }
 }
 
+GAME_TEST(RightHand, EachKindOfThingShowsItsOwnButtons) {
+    using Names = std::vector<std::string>;
+    Range range;
+    const auto shown = [&] {
+        Names names{"dispararIzquierda", "dispararDerecha", "apuntar", "recargar", "soltar"};
+        std::erase_if(names, [&](const std::string& name) { return !range.hands.can_reach(name); });
+        return names;
+    };
+    EXPECT_EQ(shown(), Names());
+    range.take("Pistol");
+    EXPECT_EQ(shown(), (Names{"dispararIzquierda", "dispararDerecha", "apuntar", "recargar", "soltar"}));
+    range.tap("soltar", 2);
+    EXPECT_EQ(shown(), Names());
+    range.take("Pipe");
+    EXPECT_EQ(shown(), (Names{"dispararIzquierda", "dispararDerecha", "soltar"}));
+    range.take("Brick");
+    range.tap("brick", 1.3F);
+    EXPECT_EQ(shown(), (Names{"dispararIzquierda", "dispararDerecha"}));
+}
+
 TEST(Throwing, OthersSeeItFlyAndBreak) {
     support::OnlineMatch party(2, scene);
     support::Hands hands(party[0], [&] { party.step(); });

@@ -7,6 +7,7 @@
 #include "game/core/event_hub.h"
 #include "game/core/game_manager.h"
 #include "game/core/settings/save_load.h"
+#include "game/network/movement_stream.h"
 #include "game/network/player_actions.h"
 #include "game/network/spawn_cells.h"
 #include "game/player/controller.h"
@@ -66,6 +67,16 @@ TEST(SpawnCells, FourPlayersWakeInFourChairsAndALatecomerInTheOneThatWasLeft) {
     ASSERT_TRUE(party.run_until_all([] { return mp && mp->controller().anim->in_state("wake"); }, 20));
     party.run_for(2);
     expect_spread_over_the_cells(party);
+    const auto all_see_in = [&](int player, std::string_view state) {
+        return party.run_until_all([&] { return seen(player).anim->in_state(state); }, 8);
+    };
+    for (int player = 0; player < 4; ++player) EXPECT_TRUE(all_see_in(player, "struggle")) << player;
+
+    Hands hands(party[1], [&] { party.step(); });
+    ASSERT_TRUE(support::struggle_free(party[1], hands));
+    EXPECT_TRUE(all_see_in(1, "breakFree"));
+    party.run_for(5);
+    hands.tap("agacharse");
 
     const Vec3 vacated = position_of(party, 2);
     party.quit(2);
@@ -76,6 +87,8 @@ TEST(SpawnCells, FourPlayersWakeInFourChairsAndALatecomerInTheOneThatWasLeft) {
     party.run_for(6);
     expect_spread_over_the_cells(party);
     EXPECT_LT(distance(position_of(party, latecomer), vacated), 0.1F);
+    EXPECT_TRUE(all_see_in(0, "struggle"));
+    EXPECT_TRUE(all_see_in(1, body::crouched_state));
 }
 
 TEST(SpawnCells, AMasterWhoLeavesBeforeAnsweringIsReplaced) {
@@ -189,6 +202,24 @@ TEST(Copies, StayPutBeforeTheFirstRecordAndTurnTheShorterWay) {
     party[1].run([] { support::place_player({30, 0, 0}, 350); });
     watch([](const Object& copy) { EXPECT_GT(copy.forward().z, 0.98F); });
     party[0].run([] { EXPECT_NEAR(seen(1).object().angles().y, 350, 0.5F); });
+}
+
+TEST(Copies, WithTheOlderStreamPartsArePutBackOnlyWhenFarFromAReportedPlace) {
+    OnlineMatch party(2, cells, with_cells);
+    party.each([](int) {
+        seen(1).object().add<PlayerLag>();
+        seen(1).object().add<SmoothPosRot>();
+    });
+    party.run_for(2);
+    expect_spread_over_the_cells(party);
+
+    const Vec3 home = position_of(party, 1);
+    for (const float off : {4.0F, 50.0F}) {
+        party.each([&](int) { seen(1).get<PlayerLag>()->RemotePlayerPosition = home + axis::forward * off; });
+        party.step();
+        party[0].run([&] { EXPECT_NEAR(seen(1).object().position().z, off > 5 ? off : 0, 0.1F); });
+        EXPECT_LT(distance(position_of(party, 1), home), 0.1F);
+    }
 }
 
 TEST(Copies, ShowWhatTheirOwnerHoldsAndFires) {

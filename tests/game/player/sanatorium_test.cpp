@@ -28,6 +28,26 @@ GAME_TEST(PlayerInLevel, RunsDownTheStairsAndUpAgainWithoutLeavingTheGround) {
     }
 }
 
+GAME_TEST(PlayerInLevel, HasNoCameraButtonUntilItIsFoundAndRaisesTheCameraAgainAfterTheLedge) {
+    FreeInLevel level;
+    mp->controller().Reset();
+    level.step();
+    EXPECT_FALSE(level.hands.can_reach("camara"));
+    level.object("/Items/Camcorder").send("Interactuar");
+    support::place_player({31.15F, 3.2F, -29.5F}, 180);
+    level.run_for(1);
+    level.hands.tap("camara");
+    level.run_for(1.5F);
+    ASSERT_TRUE(mp->controller().camaraOn);
+
+    const auto thumb = support::push_stick(level.hands, {0, 1});
+    ASSERT_TRUE(level.run_until([] { return mp->controller().anim->in_state("ledge"); }, 4));
+    level.hands.release(thumb);
+    EXPECT_FALSE(mp->controller().camaraOn);
+    level.run_for(3.5F);
+    EXPECT_TRUE(mp->controller().camaraOn && Playing::has_the_controls());
+}
+
 GAME_TEST(PlayerInLevel, GetsUpOnFirmGroundInThePartWhereTheyDied) {
     FreeInLevel level;
     const std::pair<Vec3, const char*> deaths[] = {{{0, -6.5F, 15}, "BasementWest"}, {{0, -6.5F, 15}, "BasementEast"},

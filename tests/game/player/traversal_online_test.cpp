@@ -15,6 +15,8 @@ const char* const yard = R"(
 - {name: Cabinet, template: traversal/cabinet, at: [20, 0, 0]}
 - {name: Wall, layer: Ground, at: [0, 1.6, -15], BoxCollider: {size: [10, 3.2, 10]}}
 - {name: Climb, template: traversal/climb, at: [0, 0, -10]}
+- {name: Vault, template: traversal/vault, at: [-20, 0, 0]}
+- {name: Ledge, template: traversal/ledge, at: [-30, 0, 0]}
 - {name: Relay, NetView: , ManageClimbRelay: {climbs: [/Climb]}})";
 
 /// Three players, 100 ms from the server.
@@ -94,6 +96,29 @@ TEST(TraversalOnline, OnlyTheHolderFreesTheCabinetAndLeavingDoesSo) {
     party.hands(2).tap(prompt);
     party.run_for(1);
     EXPECT_EQ(party.holder_for(0), Party::nickname(2));
+}
+
+TEST(TraversalOnline, OthersSeeAVaultAndALedgeCrossedAndTheCopyStandBeyond) {
+    Yard party;
+    Hands hands = party.hands(1);
+    const auto copy = [] { return mp->GetPlayerByName(Party::nickname(1)); };
+    for (const auto& [x, move] : {std::pair{-20.0F, "vault"}, std::pair{-30.0F, "ledge"}}) {
+        party.stand(1, {x, 0, 4}, 180);
+        const Hands::Finger thumb = support::push_stick(hands, {0, 1});
+        ASSERT_TRUE(party.run_until(
+            [&] { return party[1].run([] { return mp->controller().obstaculo || mp->controller().haciendo; }); }));
+        hands.tap("saltar");
+        EXPECT_TRUE(party.run_until_all([&] { return copy()->get<Animator>()->in_state(move); }, 2)) << move;
+        hands.release(thumb);
+
+        party.run_for(3);
+        const Vec3 beyond = party[1].run([] { return mp->jugador->position(); });
+        EXPECT_LT(beyond.z, -1) << move;
+        party.each([&](int) {
+            EXPECT_LT(distance(copy()->position(), beyond), 0.1F) << move;
+            EXPECT_TRUE(copy()->get<Animator>()->in_state(body::standing_state)) << move;
+        });
+    }
 }
 
 TEST(TraversalOnline, TwoClimbAtOnceAndAThirdSeesBothArriveAndThePromptReturn) {

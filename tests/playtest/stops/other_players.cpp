@@ -1,7 +1,9 @@
 #include "engine/net/session.h"
 #include "game/core/game_manager.h"
 #include "game/network/player_actions.h"
+#include "game/network/spawn_cells.h"
 #include "game/player/health.h"
+#include "game/player/seated_opening.h"
 #include "playtest/tour.h"
 #include "support/guest.h"
 #include "support/player.h"
@@ -50,6 +52,20 @@ private:
 };
 
 }  // namespace
+
+TOUR_STOP(captive) {
+    Company company(visit);
+    const int cell = company.party()[1].run([] {
+        const int own = mp->jugador->get<RoomControl>()->indexPoint;
+        const Object& chair = mp->rooms[own]->object();
+        chair.get<Sit>()->Accion();
+        support::place_player(chair.position(), chair.angles().y);
+        return own;
+    });
+    const Object& chair = mp->rooms[cell]->object();
+    support::place_player(chair.point_to_world({1.2F, 0, 4}), chair.angles().y + 197, 15);
+    company.photograph_after(7, "seated");
+}
 
 TOUR_STOP(other_players) {
     Company company(visit);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/player/takeover.h"
 #include "game/player/traversal/obstacle.h"
 
