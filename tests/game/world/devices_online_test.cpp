@@ -71,7 +71,7 @@ const Case card_reader{
     "card_reader",       "keyCard: {wasUnlocked: " + done + "}", "Card", "1", "011", {"keycard", item::keycard},
     "It needs a keycard"};
 const Case socket{"wheel_socket",
-                  "overrides: {Wheel: {active: false, Enable: {OnEnableEvent: " + done + "}}}",
+                  "overrides: {Wheel: {Enable: {OnEnableEvent: " + done + "}}}",
                   "Ocupado",
                   "111",
                   "0",
@@ -90,7 +90,7 @@ const Case button{.machine = "push_button",
                   .finish = "0",
                   .acts_when_claimed = true};
 const Case wheel{.machine = "wheel_socket",
-                 .fields = "valveOn: {valve: Glint}, overrides: {Wheel: {LlaveValve: {valveOn: " + done +
+                 .fields = "valveOn: {valve: Glint}, overrides: {Wheel: {active: true, LlaveValve: {valveOn: " + done +
                            ", valveOff: " + done + "}}}",
                  .call = "ValveOnOff",
                  .request = "1",
