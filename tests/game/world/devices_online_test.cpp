@@ -324,12 +324,16 @@ TEST(Devices, OnlyTheMasterReopensAValveAndAnOvertakenClosingLeavesItOpen) {
     expect_closed(false, 3);
 }
 
-TEST(Devices, AValveThatItsHolderLeavesHalfClosedCountsAsOpenAgain) {
+TEST(Devices, AValveThatItsHolderLeavesHalfClosedCountsAsOpenAgainOnce) {
     Crew crew(2, gas_valve);
     crew.ask(1);
     crew.run_for(1);
     crew.quit(1);
     crew.run_for(0.5F);
+    crew.each([](int) { EXPECT_EQ(tally("open"), tally()); });
+
+    crew.with<valve>(0, "/D", [](valve& it) { it.ResetValve(); });
+    crew.run_for(0.3F);
     crew.each([](int) { EXPECT_EQ(tally("open"), tally()); });
 }
 

@@ -28,7 +28,9 @@ valve::valve() : WalkUpDevice({.call = "Ocupado", .request = "10", .finish = "01
 }
 
 void valve::ResetValve() {
-    if (mp->IsMasterClient()) send(reopen_body);
+    // One that its holder left has fired `valveOpen` already, and whatever counts the valves must not hear it twice.
+    const bool is_open = !disable_ && claim().is_free();
+    if (mp->IsMasterClient() && !is_open) send(reopen_body);
 }
 
 std::optional<Device::Step> valve::decode(const DeviceMessage& message) const {

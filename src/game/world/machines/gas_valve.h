@@ -21,7 +21,7 @@ public:
     valve();
     bool is_spent() const override { return disable_; }
 
-    /// Does nothing but on the master.
+    /// Does nothing but on the master, and nothing to a valve that is open and free.
     void ResetValve();
     void CerrarValvula(const Sender& sender);
     // For its clips.
