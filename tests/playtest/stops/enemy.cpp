@@ -69,7 +69,7 @@ TOUR_STOP(enemy_door_and_locker) {
     make_noise({-13.9F, 0, 29});
     support::look_from({-12.5F, 3.15F, 36.5F}, 120, 8);
     photograph_in(visit, enemy, "kick", 0.42F, "kicking");
-    support::look_from({-13, 3.15F, 22.5F}, 345, 6);
+    support::look_from({-11.5F, 3.15F, 31.5F}, 232, 6);
     photograph_in(visit, enemy, "locker", 1.2F, "opening_a_locker");
 }
 

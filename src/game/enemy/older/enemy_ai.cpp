@@ -97,11 +97,13 @@ bool EnemyAI::acts_then(Activity resumed) {
     return true;
 }
 
-bool EnemyAI::is_distracted() {
-    if (canSeeTarget()) {
-        go(Activity::Perseguir);
-        return true;
-    }
+bool EnemyAI::follows_sight() {
+    if (!canSeeTarget()) return false;
+    go(Activity::Perseguir);
+    return true;
+}
+
+bool EnemyAI::follows_noise() {
     if (!canEar()) return false;
     GoPosSound();
     return true;
@@ -126,7 +128,7 @@ Routine EnemyAI::walk(Activity activity, float stopping_distance) {
     SetDestinationAgent(0, false);
     do {
         co_await next_frame();
-        if (acts_then(activity) || is_distracted()) co_return;
+        if (acts_then(activity) || follows_noise() || follows_sight()) co_return;
         Moverse(agent->desired_velocity());
     } while (!has_arrived());
     go(Activity::Reposar);
@@ -141,7 +143,7 @@ Routine EnemyAI::Reposar() {
     do {
         Moverse(Vec3(0));
         co_await next_frame();
-        if (is_distracted()) co_return;
+        if (follows_sight() || follows_noise()) co_return;
         if (now() < next_turn) continue;
         next_turn = now() + static_cast<float>(random_int(4, 6));
         start(TurnIdle(CanSee::randomNumber(lastTurn_, -widest_turn, widest_turn + 1)));
@@ -208,7 +210,7 @@ Routine EnemyAI::Buscar() {
     SetDestinationAgent(0, false);
     do {
         co_await next_frame();
-        if (acts_then(Activity::Buscar) || is_distracted()) co_return;
+        if (acts_then(Activity::Buscar) || follows_sight() || follows_noise()) co_return;
         stop_at(random_float(stopDisSearch.x, stopDisSearch.y));
         Moverse(agent->desired_velocity());
     } while (!has_arrived());

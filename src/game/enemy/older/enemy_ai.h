@@ -40,7 +40,8 @@ private:
     void take_next_point(bool justWaypoint);
     /// These return true when they have started another routine.
     bool acts_then(Activity resumed);
-    bool is_distracted();
+    bool follows_sight();
+    bool follows_noise();
 
     Routine Patrullar();
     Routine Revisar();
