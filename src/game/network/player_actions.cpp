@@ -21,7 +21,7 @@ namespace game {
 
 DESCRIBE(HandsObject, FIELDS(objeto, idObjeto, armas));
 
-DESCRIBE(AnimPun, FIELDS(Objetos, deadMat, normalMat),
+DESCRIBE(AnimPun, FIELDS(Objetos, throwables, deadMat, normalMat),
          CALLS(SetIntByAnimation, ChainSound, ServerSound, KeyCardSound, ButtonSound),
          CALLS(FixWeaponActive, ActivarArmas, DesactivarArmas),
          REMOTE_CALLS(Recargar, Disparar, ClonarObjetoLanzable, RecargarCamara, ChatMsm, StatusEnemy),
@@ -137,6 +137,10 @@ void AnimPun::EnableEnemies(bool b) {
 
 void AnimPun::SetGunOrCam(int index) {
     if (sends()) session().set_own_properties({{player_property::held_object, index}});
+}
+
+void AnimPun::send_throwable(int item) {
+    if (sends()) session().set_own_properties({{player_property::held_throwable, item}});
 }
 
 void AnimPun::ChatMsm(const std::string& line, const Sender& sender) {

@@ -32,7 +32,8 @@ public:
     static inline thread_local Ref<AnimPun> animPun;  ///< the local player's
 
     List<HandsObject> Objetos;
-    Asset<Material> deadMat;  ///< while the body dissolves
+    List<HandsObject> throwables;  ///< their `idObjeto` is an item id
+    Asset<Material> deadMat;       ///< while the body dissolves
     Asset<Material> normalMat;
 
     int actualWeapon = -100;  ///< the `HeldObjectId` that a copy shows; at first, none that can arrive
@@ -56,6 +57,8 @@ public:
     /// Only the master's counts.
     void EnableEnemies(bool b);
     void SetGunOrCam(int index);
+    /// Which throwable is in hand, or `HeldObjectId::nothing`: `SetGunOrCam` tells neither which, nor when it goes.
+    void send_throwable(int item);
 
     // Receivers. Each counts only from the player whose object this is; "StatusEnemy" only from the master.
     void Recargar(const Sender& sender);
@@ -115,6 +118,7 @@ private:
     // player_actions_hands.cpp
     void SetWeapon(int index);
     void show_held(int id, bool shown) const;
+    void show_throwable(int item) const;
     void Cambiar(std::vector<int> raised, std::vector<int> lowered);
     Routine fade_layers(std::vector<int> layers, float goal);
     Routine replay_shot();
@@ -124,6 +128,8 @@ private:
     Ref<controlador> control_;
     Ref<Animator> anim_;
     float fallStart_ = 0;
+    int held_throwable_ = HeldObjectId::nothing;
+    int throws_under_way_ = 0;
     std::optional<Vec3> respawn_point_;  ///< from a death until its revival
 };
 

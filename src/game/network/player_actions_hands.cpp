@@ -24,6 +24,8 @@ struct capas {
 
 constexpr float lowered_weight = 0.03F;  ///< not 0, so that the layer's clips still fire their events
 constexpr float layer_fade_seconds = 0.25F;
+constexpr float release_seconds = 0.55F;
+constexpr float follow_through_seconds = 0.2F;
 
 bool is_weapon(int id) {
     return id >= HeldObjectId::shotgun && id <= HeldObjectId::pipe;
@@ -47,9 +49,17 @@ void AnimPun::show_held(int id, bool shown) const {
     if (const HandsObject* held = GetObject(id)) held->objeto->set_active(shown);
 }
 
+void AnimPun::show_throwable(int item) const {
+    for (const HandsObject& each : throwables) each.objeto->set_active(each.idObjeto == item);
+}
+
 void AnimPun::PlayerPropertiesChange(const NetPlayer& player, const PropertyTable& properties) {
     if (!is_copy() || player.nickname != pv_->owner_nickname()) return;
     if (const auto held = property<int>(properties, player_property::held_object)) SetWeapon(*held);
+    if (const auto item = property<int>(properties, player_property::held_throwable)) {
+        held_throwable_ = *item;
+        if (throws_under_way_ == 0) show_throwable(*item);
+    }
 }
 
 void AnimPun::SetWeapon(int index) {
@@ -148,8 +158,14 @@ void AnimPun::ClonarObjetoLanzable(int item, Vec3 position, Quat rotation, Vec3 
 }
 
 Routine AnimPun::replay_throw(ThrowReplicaParams thrown) {
-    co_await seconds(0.55F);
+    // A copy lets go later than its player, whose hand may be empty by then.
+    ++throws_under_way_;
+    show_throwable(thrown.item);
+    co_await seconds(release_seconds);
+    show_throwable(HeldObjectId::nothing);
     launch(flying_template(thrown.item), thrown);
+    co_await seconds(follow_through_seconds);
+    if (--throws_under_way_ == 0) show_throwable(held_throwable_);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "armoury.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/light.h"
+#include "game/network/player_actions.h"
 #include "game/player/buttons.h"
 #include "game/player/camera.h"
 #include "game/player/health.h"
@@ -72,16 +73,32 @@ GAME_TEST(RightHand, EachKindOfThingShowsItsOwnButtons) {
     EXPECT_EQ(shown(), (Names{"dispararIzquierda", "dispararDerecha"}));
 }
 
-TEST(Throwing, OthersSeeItFlyAndBreak) {
+TEST(Throwing, OthersSeeItInHandAndThenFlyAndBreak) {
     support::OnlineMatch party(2, scene);
     support::Hands hands(party[0], [&] { party.step(); });
-    party[0].run([] { support::take("Brick"); });
-    party.run_for(1);
-    hands.tap("brick");
-    party.run_for(1);
-    hands.tap("dispararDerecha");
-    party.run_for(2);
+    const auto seen_after = [&](const char* control, float wait) {
+        hands.tap(control);
+        party.run_for(wait);
+        return party[1].run([] {
+            std::string shown;
+            for (const auto& each : mp->GetPlayerByName(support::Party::nickname(0))->get<AnimPun>()->throwables) {
+                if (each.objeto->is_active_in_scene()) shown += each.objeto->name;
+            }
+            return shown;
+        });
+    };
+    for (const char* name : {"Bottle", "SpareBottle", "Brick"}) {
+        party[0].run([&] { support::take(name); });
+        party.run_for(1);
+    }
+    EXPECT_EQ(seen_after("bottle", 1), "HeldBottle");
+    EXPECT_EQ(seen_after("dispararDerecha", 1), "HeldBottle") << "the second one";
+    EXPECT_EQ(seen_after("brick", 1), "HeldBrick");
+    EXPECT_EQ(seen_after("dispararDerecha", 0.4F), "HeldBrick") << "the copy has not let go yet";
+    party.run_for(1.6F);
     party.each([](int) { EXPECT_EQ(loose("rubble"), 1); });
+    EXPECT_EQ(seen_after("bottle", 1), "HeldBottle");
+    EXPECT_EQ(seen_after("bottle", 1), "");
 }
 
 GAME_TEST(Camcorder, NightVisionDrainsBothBatteriesAndThenStaysOff) {

@@ -49,6 +49,23 @@ GAME_TEST(Weapons, APistolFiresAtItsRateRunsDryAndReloadsWhatThereIs) {
     EXPECT_EQ(range.noises, 6);
 }
 
+GAME_TEST(Weapons, AnAutomaticKeepsItsRateUnderAHeldTriggerAndDoesNotReloadItself) {
+    Range range;
+    range.take("Cartridges");
+    range.take("Pistol");
+    weapon().typeShoot = TypeShoot::Automatic;
+    const auto shows_fire_after = [&](float duration) {
+        for (const auto end = now() + duration; now() < end; range.step()) eventos->shoot.raise();
+        eventos->shoot.raise();
+        return weapon().anim->get_bool("fire");
+    };
+    EXPECT_TRUE(shows_fire_after(2.5F * weapon().fireRate));
+    EXPECT_EQ(range.ammo(), "3/8");
+    EXPECT_FALSE(shows_fire_after(4));
+    EXPECT_EQ(range.ammo(), "0/8");
+    EXPECT_EQ(range.noises, 6);
+}
+
 GAME_TEST(Weapons, AShotgunLoadsShellByShellUntilItIsFullOrThereAreNoMore) {
     Range range;
     range.take("Shells");

@@ -88,6 +88,7 @@ void ThrowController::ForzarDesequipar() {
 }
 
 void ThrowController::set_equipped(bool equipped) {
+    if (equipado && !equipped) AnimPun::animPun->send_throwable(HeldObjectId::nothing);
     equipado = control_->throwObject = equipped;
 }
 
@@ -117,10 +118,11 @@ Routine ThrowController::OnOff(bool equipar) {
     anim_->set_enabled(true);
     control_->esperaThrowObject = false;
 
-    if (!equipar) {
+    if (equipar) {
+        AnimPun::animPun->send_throwable(id);
+        if (!equipado) co_await raise();
+    } else {
         co_await lower();
-    } else if (!equipado) {
-        co_await raise();
     }
     release_view(*control_);
     hand_back_controls();

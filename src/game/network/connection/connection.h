@@ -17,6 +17,7 @@ inline constexpr const char* main_door = "Dor";
 
 namespace player_property {
 inline constexpr const char* held_object = "Weapon";
+inline constexpr const char* held_throwable = "Throwable";  ///< an item id, or -1
 inline constexpr const char* status = "Status";
 }  // namespace player_property
 
