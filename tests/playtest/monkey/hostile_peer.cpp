@@ -5,10 +5,24 @@
 #include "engine/net/net_view.h"
 #include "engine/net/session.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/template.h"
+#include "game/core/settings/save_load.h"
+#include "game/network/connection/connection.h"
 
 namespace playtest {
 
 using namespace engine;
+
+/// Comes last on its object, so it sees what the honest components have written.
+class HostilePeer::Forger final : public Component, public Observed {
+public:
+    HostilePeer* peer = nullptr;
+
+    void write_record(RecordWriter& record) override {
+        if (peer) peer->forge(record.values);
+    }
+    void read_record(RecordReader&) override {}
+};
 
 HostilePeer::HostilePeer(Random& random) : random_(random) {
     for (const Ref<NetView>& view : world().root().all_in_children<NetView>()) {
@@ -17,17 +31,55 @@ HostilePeer::HostilePeer(Random& random) : random_(random) {
                 for (const CallInfo& call : type->remote_calls) calls_.emplace_back(view, &call);
             }
         }
+        Ref<Forger> forger = view->get<Forger>();
+        if (!forger) forger = view->object().add<Forger>();
+        forger->peer = this;
+        forgers_.push_back(forger);
+    }
+}
+
+HostilePeer::~HostilePeer() {
+    for (const Ref<Forger>& forger : forgers_) {
+        if (forger) forger->peer = nullptr;
     }
 }
 
 void HostilePeer::attack() {
+    constexpr int attacks_per_spawn = 600;
+    constexpr int attacks_per_property = 20;
     if (!session().in_room()) return;
-    if (random_.integer(0, 20) == 0) {
-        const PropertyTable change{{one_of({"Weapon", "Status", "Dor", "Clo", "D", "R", "S"}),
-                                    *any_value(random_.real() < 0.5F ? typeid(int) : typeid(std::string))}};
-        return random_.real() < 0.5F ? session().set_own_properties(change) : session().set_room_properties(change);
-    }
+    if (random_.integer(0, attacks_per_spawn) == 0) return spawn_figure();
+    random_.integer(0, attacks_per_property) == 0 ? write_property() : send_call();
+}
 
+void HostilePeer::write_property() {
+    using namespace game::player_property;
+    using namespace game::room_property;
+    const PropertyTable change{{one_of({held_object, status, main_door, start_door, difficulty, layout, escaped}),
+                                *any_value(random_.real() < 0.5F ? typeid(int) : typeid(std::string))}};
+    random_.real() < 0.5F ? session().set_own_properties(change) : session().set_room_properties(change);
+}
+
+void HostilePeer::spawn_figure() {
+    const auto& character = game::SaveLoad::instancia->datosPersonaje.playable(random_.integer(0, 4));
+    // Only the others are to have it: here it would be a second local player.
+    session().spawn(character.plantilla->name(), any_vector(), any_rotation())->destroy();
+}
+
+void HostilePeer::forge(NetValues& record) {
+    const rooms::Overloaded like{
+        [&](float) { return to_wire(any_float()); },
+        [&](const rooms::Float3&) { return to_wire(any_vector()); },
+        [&](const auto&) { return to_wire(any_int()); },
+    };
+    // Few at a time, as one value out of range has the whole record dropped.
+    for (NetValue& value : record) {
+        if (random_.real() < 0.3F) value = std::visit(like, value);
+    }
+    if (!record.empty() && random_.real() < 0.05F) record.pop_back();
+}
+
+void HostilePeer::send_call() {
     const auto& [view, call] = calls_[random_.integer(0, calls_.size())];
     if (!view) return;
     NetValues arguments;
@@ -47,6 +99,14 @@ int HostilePeer::any_int() {
 float HostilePeer::any_float() {
     return one_of({random_.real(-2, 2), random_.real(-60, 60), random_.real(-60, 60),
                    one_of({0.0F, 1e-30F, 1e9F, -3e38F, 3e38F})});
+}
+
+Vec3 HostilePeer::any_vector() {
+    return {any_float(), any_float(), any_float()};
+}
+
+Quat HostilePeer::any_rotation() {
+    return {any_float(), any_float(), any_float(), any_float()};
 }
 
 std::string HostilePeer::any_word() {
@@ -72,8 +132,8 @@ std::optional<NetValue> HostilePeer::any_value(const std::type_info& type) {
     if (type == typeid(float)) return to_wire(any_float());
     if (type == typeid(std::string)) return to_wire(any_text());
     if (type == typeid(Vec2)) return to_wire(Vec2{any_float(), any_float()});
-    if (type == typeid(Vec3)) return to_wire(Vec3{any_float(), any_float(), any_float()});
-    if (type == typeid(Quat)) return to_wire(Quat{any_float(), any_float(), any_float(), any_float()});
+    if (type == typeid(Vec3)) return to_wire(any_vector());
+    if (type == typeid(Quat)) return to_wire(any_rotation());
     return {};
 }
 
