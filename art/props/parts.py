@@ -101,10 +101,10 @@ def gauge(m, radius, at):
 def handwheel(m, at):
     m.paint("painted_metal", RED)
     with m.placed(at, FORWARD):
-        m.ring(0.35, 0.04, steps=18)
+        m.ring(0.35, 0.04, steps=36)
         for x, y in around(0.35, 5, 90):
-            m.cylinder((0, 0, -0.05), (x, y, 0), 0.032, 0.024, 5)
-        m.lathe([(0.085, -0.1), (0.085, 0)], sides=8)
+            m.cylinder((0, 0, -0.05), (x, y, 0), 0.032, 0.024, 7)
+        m.lathe([(0.085, -0.1), (0.085, 0)], sides=14)
         m.paint("brass")
         m.lathe([(0.05, 0), (0.05, 0.04)], sides=6, smooth=20)
 

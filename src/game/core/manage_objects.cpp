@@ -70,12 +70,20 @@ Item* ManageObjects::GetObjectFromDataBase(int id) {
     return found == datosInventario.listaObjetos.end() ? nullptr : &*found;
 }
 
+Ref<Object> ManageObjects::line_showing(const std::string& message) const {
+    for (const auto& line : papel->children()) {
+        const Ref<Text> text = line->get<Text>();
+        if (text && text->text == message) return *line;
+    }
+    return nullptr;
+}
+
+void ManageObjects::withdraw_text(const LanguageTexts& message) {
+    if (const Ref<Object> line = line_showing(localized(message))) line->destroy();
+}
+
 void ManageObjects::ShowText(const std::string& message, float timeToDestroy) {
-    const auto shows_it = [&](const auto& line) {
-        const Ref<Text> text = line->template get<Text>();
-        return text && text->text == message;
-    };
-    if (message.empty() || std::ranges::any_of(papel->children(), shows_it)) return;
+    if (message.empty() || line_showing(message)) return;
     const Ref<Object> line = instantiate(texto, papel);
     line->get<Text>()->set_text(message);
     line->destroy(timeToDestroy);

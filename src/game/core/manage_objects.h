@@ -28,11 +28,16 @@ public:
     /// `ShowText` for scenes.
     void ShowMessage(const LanguageTexts& message, float timeToDestroy) { ShowText(message, timeToDestroy); }
 
+    /// Takes a message off before its time, if it is on show.
+    void withdraw_text(const LanguageTexts& message);
+
     static bool ownerExist(const std::string& owner);
 
 private:
     void created() override;
     void enabled() override;
+
+    Ref<Object> line_showing(const std::string& message) const;
 
     static void OnPlayerEnteredRoom(const NetPlayer& player);
     void OnPlayerLeftRoom(const NetPlayer& player);

@@ -84,6 +84,19 @@ GAME_TEST(Drawer, WhatLiesInItCanBeTakenOnlyOnceItIsOpen) {
     EXPECT_EQ(support::held(support::item::medkit), 1);
 }
 
+GAME_TEST(Drawer, LockedItStaysShutAndSaysSoOnlyIfAskedTo) {
+    Solo match;
+    cajones& drawer = part<cajones>("Cabinet/Drawer1");
+    drawer.isLocked = true;
+    drawer.Msm = Mobj->mensajeLockDoor;
+    for (const bool tells : {false, true}) {
+        drawer.showMsm = tells;
+        match.use("Cabinet", 30);
+        EXPECT_FALSE(drawer.isOpen);
+        EXPECT_EQ(support::messages(), tells ? "It is locked.\n" : "");
+    }
+}
+
 struct Hidden : Solo {
     Hidden() {
         eventos->enemigoCiego.subscribe(mp.get(), [this](bool blind) { unseen = blind; });
@@ -125,7 +138,11 @@ GAME_TEST(Locker, HidesThePlayerUntilTheyPushForwardLongEnough) {
 GAME_TEST(Locker, APlayerWhoIsDraggedOutIsSeenAndFreeAgain) {
     Hidden match;
     taquilla& locker = part<taquilla>("Locker");
+    const std::string hint = localized(locker.exit_hint);
+    EXPECT_THAT(support::messages(), HasSubstr(hint));
     mp->start(locker.ForzarSalir());
+    match.step();
+    EXPECT_THAT(support::messages(), testing::Not(HasSubstr(hint)));
     match.run_for(4);
     EXPECT_GT(match.depth(), 2);
     EXPECT_FALSE(match.unseen);

@@ -122,6 +122,48 @@ struct GrowingTeam : support::OnlineStage {
     }
 };
 
+TEST(LevelLocks, OnlineAPlayerCarriesOneLockpickAndTheRestGoOnceTheGateIsOpen) {
+    GrowingTeam team;
+    team.admit();
+    team.wait_for_level();
+    team.free_from_chair(0);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        team[0].run([] { support::take("Lockpick"); });
+        team.run_for(1);
+    }
+    team[0].run([] {
+        EXPECT_EQ(support::held(support::item::lockpick), 1);
+        EXPECT_TRUE(support::pooled("Lockpick").is_active()) << "none is left for the others";
+    });
+
+    team.use(0, gate_lock);
+    team.with<managePuzzle>(0, gate_lock, [](managePuzzle& station) { station.Win(); });
+    team.run_for(0.5F);
+    EXPECT_FALSE(team[0].run([] { return support::pooled("Lockpick").is_active(); }));
+}
+
+TEST(LevelLocks, ALatecomerCanOpenDoorsWhateverTheOthersDidWithThemBefore) {
+    GrowingTeam team;
+    const auto press = [&](int player, const std::string& door) {
+        team[player].run([&] { world().find("/Doors/" + door + "/Hinge/Leaf")->send("Interactuar"); });
+        team.run_for(1);
+    };
+    team.admit();
+    team.wait_for_level();
+    // The first is now open only for the master, and the second, the latecomer's cell, shut before it is given out.
+    const std::array doors{"GuardRoomDoor", "CellDoor2"};
+    for (const char* door : doors) press(0, door);
+
+    team.admit();
+    team.wait_for_level();
+    for (const char* door : doors) {
+        SCOPED_TRACE(door);
+        EXPECT_FALSE(team[1].run([&] { return is_open(door); }));
+        press(1, door);
+        team.each([&](int) { EXPECT_TRUE(is_open(door)); });
+    }
+}
+
 TEST(LevelLocks, LatecomersFindTheGateAndTheStartDoorHeldOrOpen) {
     GrowingTeam team;
     team.admit();

@@ -1,5 +1,6 @@
 #include "engine/net/session.h"
 #include "game/network/connection/connection.h"
+#include "game/network/relays/shared_trigger.h"
 #include "game/network/start_door.h"
 #include "game/world/doors/drawer.h"
 #include "game/world/doors/locker.h"
@@ -180,6 +181,23 @@ TEST(Relays, PressesInOneFrameLeaveEveryCopyAlike) {
         EXPECT_TRUE(part<puerta>("Door").isOpen);
         EXPECT_FLOAT_EQ(thing("Cabinet/Drawer1").local_position().z, 0.9F);
     });
+}
+
+TEST(Relays, AnExitTriggerWaitsForTheWayOutAndSparesAClientThatCancelledIt) {
+    Team team(3);
+    team.each([](int player) {
+        TriggerMultiplayer& trigger = part<TriggerMultiplayer>("Volume");
+        trigger.typeTrigger = TypeCollision::exit;
+        if (player == 2) trigger.CancelTrigger();
+    });
+    for (const bool leaves : {false, true}) {
+        team[1].run([&] { support::place_player({50, 0, leaves ? 8 : 0}, 0); });
+        team.run_for(0.5F);
+        team.each([&](int player) {
+            EXPECT_FALSE(thing("Volume/Lamp").is_active());
+            EXPECT_EQ(thing("Volume/ExitLamp").is_active(), leaves && player != 2) << "on client " << player;
+        });
+    }
 }
 
 TEST(Relays, ATriggerFiresOnceOnEveryClient) {

@@ -77,6 +77,23 @@ GAME_TEST(Lockpick, ForcingBreaksOnePickAfterAnotherAndThenFails) {
     EXPECT_EQ(mp->iv->lifeGanzua, Inventory::new_lockpick_life);
 }
 
+GAME_TEST(Lockpick, ATurnHeldToTheEndOfOneAttemptDoesNotWearTheNextPick) {
+    Solo match;
+    fetch_picks(match, 1);
+    mp->iv->lifeGanzua = 1;
+    match.use("Padlock");
+    support::aim_pick(match.hands, match.frame, "/Row/Padlock", false);
+    const auto finger = match.hands.press("Turn");
+    expect_free_again(match, "Padlock");
+    match.hands.release(finger);
+
+    fetch_picks(match, 1);
+    match.use("Padlock");
+    match.run_for(2);
+    EXPECT_TRUE(part<lockpick>("Padlock").disponible);
+    EXPECT_EQ(mp->iv->lifeGanzua, Inventory::new_lockpick_life);
+}
+
 GAME_TEST(Lockpick, FailsAtOnceWhenTheOnlyPickWasWornOut) {
     Solo match;
     fetch_picks(match, 1);

@@ -225,6 +225,7 @@ Routine taquilla::drag_copy_out() {
 }
 
 void taquilla::step_out() {
+    if (!exit_hint.empty()) Mobj->withdraw_text(exit_hint);
     let_peer_out(false);
     Takeover::glide_to(*pos[in_front], {.turn_speed = 0.4F, .locks_joystick = false, .view_speed = 6});
     mp->controller().conRotacion = true;

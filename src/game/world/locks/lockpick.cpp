@@ -21,7 +21,7 @@ namespace game {
 DESCRIBE(lockpick,
          FIELDS(canvas, cerradura, ganzua, destornillador, cerrojo, posGanzua, posDestornillador, sweepSpotRange,
                 spotRangeDificult, rotateSpeed, rotateToWin, damageLockpick, txtAmount, rotateSound, winSound,
-                clickSound),
+                clickSound, break_sound),
          CALLS(Activar, BeingDrag, EndDrag, RotateBolt, Cancelar));
 DESCRIBE(ControlGanzua, FIELDS(idGanzua, obj), CALLS(DisableAllGanzua));
 
@@ -223,6 +223,7 @@ Routine lockpick::Alcanzar(float duracion) {
 
 Routine lockpick::BreakLockpick(float duracion) {
     reachGanzua_ = disponible = false;
+    if (break_sound) get<AudioSource>()->play_one_shot(break_sound);
     show_pick({0.85F, 0.6F}, {0.8F, 0.7F});
     const Vec2 screen = input().screen_size();
     const float quarter = std::floor(screen.x / 4);

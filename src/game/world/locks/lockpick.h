@@ -32,6 +32,7 @@ public:
     Asset<AudioClip> rotateSound;
     Asset<AudioClip> winSound;
     Asset<AudioClip> clickSound;
+    Asset<AudioClip> break_sound;  ///< optional
 
     bool disponible = false;  ///< the tools are in place and take input
     bool isUnlocked = false;

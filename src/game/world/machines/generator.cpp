@@ -55,7 +55,7 @@ Generator::Generator()
 
 void Generator::enabled() {
     WalkUpDevice::enabled();
-    eventos->PlayerIsDead.listen(this, [this] { endInteraction_ = true; });
+    eventos->PlayerIsDead.listen(this, &Generator::PlayerDead);
 }
 
 void Generator::first_frame() {

@@ -43,6 +43,7 @@ private:
 
     void enabled() override;
     void first_frame() override;
+    void PlayerDead() { endInteraction_ = true; }
     std::optional<Step> decode(const DeviceMessage& message) const override;
     void set_usable(bool usable) override;
     void finished(const Step& step) override;
