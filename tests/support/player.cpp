@@ -1,6 +1,5 @@
 #include "support/player.h"
 
-#include "engine/input/input.h"
 #include "game/core/event_hub.h"
 #include "game/core/game_manager.h"
 #include "game/core/scripting/break_free_meter.h"
@@ -15,12 +14,8 @@ using namespace game;
 namespace {
 
 // In pixels of the default screen.
-/// Where the thumb is for that push, on a screen of any size.
-Vec2 stick_point(Vec2 push) {
-    constexpr Vec2 center{300, 200};
-    constexpr float travel = 90;
-    return (center + push * travel) * (input().screen_size().y / 720);
-}
+constexpr Vec2 stick_center{300, 200};
+constexpr float stick_travel = 90;
 
 }  // namespace
 
@@ -30,13 +25,13 @@ void place_player(Vec3 position, float yaw, float pitch) {
 }
 
 Hands::Finger push_stick(Hands& hands, Vec2 push) {
-    const Hands::Finger thumb = hands.press(stick_point({0, 0}));
+    const Hands::Finger thumb = hands.press(stick_center);
     move_stick(hands, thumb, push);
     return thumb;
 }
 
 void move_stick(Hands& hands, Hands::Finger thumb, Vec2 push) {
-    hands.move(thumb, stick_point(push));
+    hands.move(thumb, stick_center + push * stick_travel);
 }
 
 void shut_the_cells() {
