@@ -7,6 +7,7 @@
 #include "game/core/layers.h"
 #include "game/core/manage_objects.h"
 #include "game/network/connection/connection.h"
+#include "game/network/room_lock.h"
 #include "game/world/doors/door.h"
 #include "game/world/locks/station.h"
 
@@ -17,16 +18,7 @@ DESCRIBE(CloseRoom, FIELDS(Nota, evento, botones, Puerta), CALLS(Interactuar, Op
 
 namespace {
 
-/// The room's property holds this, the holder's nickname, or "".
-constexpr const char* open_state = "str";
-
-std::string published_state() {
-    return mp->GetOwnerPrincipalDoor(room_property::start_door);
-}
-
-void publish(const std::string& state) {
-    mp->UpdateCustomProperties(room_property::start_door, state);
-}
+constexpr RoomLock lock{room_property::start_door, "str"};
 
 }  // namespace
 
@@ -37,21 +29,13 @@ void CloseRoom::enabled() {
 void CloseRoom::first_frame() {
     originalLayer_ = object().layer;
     if (!mp->multijugador) return open_way();
-    log::debug("start door: {}", published_state());
-    catch_up();
-    // The property trails the calls, so a player who joined between the two has not heard either yet.
-    session().room_properties_changed.listen(this, [this](const PropertyTable& changes) {
-        if (changes.contains(room_property::start_door)) catch_up();
-    });
-}
-
-void CloseRoom::catch_up() {
-    const std::string state = published_state();
-    if (state == open_state) {
-        open_way();
-    } else if (state != mp->playerName && ManageObjects::ownerExist(state)) {
-        take(state);
-    }
+    log::debug("start door: {}", lock.state());
+    lock.follow(
+        *this,
+        [this] {
+            if (mp->RoomIsFull()) open_way();
+        },
+        [this](const std::string& holder) { take(holder); });
 }
 
 void CloseRoom::CheckModeGame() {
@@ -79,6 +63,13 @@ void CloseRoom::BecomeOwner(const std::string& player, const Sender& sender) {
     }
 }
 
+void CloseRoom::UnlockDoor(const Sender& sender) {
+    if (!mp->RoomIsFull()) {
+        return log::warning("dropped {}'s opening of the start door: the room is still open", sender.nickname);
+    }
+    open_way();
+}
+
 void CloseRoom::take(const std::string& player) {
     const bool is_local = player == mp->playerName;
     if (obsoleto_) {
@@ -91,7 +82,7 @@ void CloseRoom::take(const std::string& player) {
     if (verdict != OwnerClaim::Verdict::Won) return;
     hidden_.hide(botones);
     get<NetView>()->request_ownership();
-    publish(player);
+    lock.publish(player);
     object().layer = layer::unusable;
     Nota->set_active(true);
 }
@@ -105,18 +96,18 @@ bool CloseRoom::release(const std::string& player) {
 void CloseRoom::OpenDoor() {
     mp->CloseRoom();
     get<NetView>()->call("UnlockDoor", SendTarget::Others);
-    publish(open_state);
+    lock.publish(lock.open_word);
     open_way();
 }
 
 void CloseRoom::Cancel() {
     dismiss_question();
     get<NetView>()->call("BecomeOwner", SendTarget::AllViaServer, std::string());
-    publish("");
+    lock.publish("");
 }
 
 void CloseRoom::OwnerStatus(const std::string& player) {
-    if (release(player) && mp->IsMasterClient()) publish("");
+    if (release(player) && mp->IsMasterClient()) lock.publish("");
 }
 
 void CloseRoom::dismiss_question() {

@@ -30,13 +30,14 @@ public:
 
     /// A nickname claims the question, and "" gives it back.
     void BecomeOwner(const std::string& player, const Sender& sender);
-    void UnlockDoor() { open_way(); }
+    /// The news that a player opened the way. Whoever opens it closes the room first, and the server keeps that
+    /// order, so while the room is open the news is false.
+    void UnlockDoor(const Sender& sender);
 
 private:
     void enabled() override;
     void first_frame() override;
 
-    void catch_up();
     void take(const std::string& player);
     bool release(const std::string& player);
     void OwnerStatus(const std::string& player);

@@ -167,6 +167,22 @@ TEST(StartDoor, OpensWithoutAskingWhenTheRoomIsFull) {
     team.each([](int) { EXPECT_TRUE(part<puerta>("StartDoor").isOpen && has_controls() && !mp->RoomIsOpen()); });
 }
 
+TEST(StartDoor, StaysShutForNewsOfAnOpeningWhileTheRoomIsOpen) {
+    Team team(3);
+    team[2].run([] {
+        thing("StartLock").get<NetView>()->call("UnlockDoor", SendTarget::Others);
+        mp->UpdateCustomProperties(room_property::start_door, "str");
+    });
+    team.run_for(1);
+    team.each([](int) { EXPECT_FALSE(part<puerta>("StartDoor").isOpen); });
+
+    team.use(1, "StartLock");
+    team.run_for(1);
+    team.hands(1).tap("Panel/Open");
+    team.run_for(1);
+    team.each([](int) { EXPECT_TRUE(part<puerta>("StartDoor").isOpen && !mp->RoomIsOpen()); });
+}
+
 TEST(Relays, PressesInOneFrameLeaveEveryCopyAlike) {
     Team team(2);
     team.each([](int player) {

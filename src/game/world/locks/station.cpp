@@ -10,6 +10,7 @@
 #include "game/equipment/inventory/inventory.h"
 #include "game/network/connection/connection.h"
 #include "game/network/relays/relays.h"
+#include "game/network/room_lock.h"
 #include "game/player/controller.h"
 
 namespace game {
@@ -22,12 +23,7 @@ DESCRIBE(managePuzzle,
 
 namespace {
 
-/// The room's property holds this, the holder's nickname, or "".
-constexpr const char* solved_state = "unlck";
-
-std::string published_state() {
-    return mp->GetOwnerPrincipalDoor(room_property::main_door);
-}
+constexpr RoomLock lock{room_property::main_door, "unlck"};
 
 }  // namespace
 
@@ -45,21 +41,14 @@ void managePuzzle::first_frame() {
     originalLayer_ = object().layer;
     if (!get<SimulateView>()) log::error("no hay simulate view {}", object().path());
     if (!UseCustomProperties || !mp->multijugador) return;
-    catch_up();
-    // The property trails the calls, so a player who joined between the two has not heard either yet.
-    session().room_properties_changed.listen(this, [this](const PropertyTable& changes) {
-        if (changes.contains(room_property::main_door)) catch_up();
-    });
-}
-
-void managePuzzle::catch_up() {
-    const std::string state = published_state();
-    if (isUnlocked || claim_.is_mine()) return;
-    if (state == solved_state) {
-        solve();
-    } else if (state != mp->playerName && ManageObjects::ownerExist(state)) {
-        take(state);
-    }
+    lock.follow(
+        *this,
+        [this] {
+            if (!isUnlocked && !claim_.is_mine()) solve();
+        },
+        [this](const std::string& holder) {
+            if (!isUnlocked && !claim_.is_mine()) take(holder);
+        });
 }
 
 void managePuzzle::Interactuar() {
@@ -82,7 +71,7 @@ void managePuzzle::refuse() const {
 
 void managePuzzle::Win() {
     SendDataAcrossNetwork(mp->playerName + ",01");
-    publish(solved_state);
+    publish(lock.open_word);
     discard_minigame();
 }
 
@@ -174,7 +163,7 @@ void managePuzzle::OwnerStatus(const std::string& player) {
 }
 
 void managePuzzle::publish(const std::string& state) const {
-    if (UseCustomProperties) mp->UpdateCustomProperties(room_property::main_door, state);
+    if (UseCustomProperties) lock.publish(state);
 }
 
 void managePuzzle::show_icon(bool shown) const {

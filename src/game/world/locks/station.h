@@ -45,7 +45,6 @@ private:
     void set_free();
     void solve();
     void OwnerStatus(const std::string& player);
-    void catch_up();
     void publish(const std::string& state) const;
     void show_icon(bool shown) const;
     void discard_minigame() const;
