@@ -7,7 +7,7 @@
 namespace engine {
 
 DESCRIBE_ENUM(SendTarget, All, Others, Master, AllViaServer);
-DESCRIBE(NetView, FIELDS(spawnable));
+DESCRIBE(NetView, FIELDS(spawnable, one_per_player));
 
 namespace {
 

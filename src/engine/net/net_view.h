@@ -25,6 +25,9 @@ class NetView final : public Component {
 public:
     /// Lets `Session::spawn`, and so any peer, make the template that has this view on its top object.
     bool spawnable = false;
+    /// A peer may have only one live object from the templates that set this, such as its player; a further spawn of
+    /// theirs is refused while it lives.
+    bool one_per_player = false;
 
     /// The arguments' types must be exactly the receiver's. Outside a room nothing happens.
     template <class... Args>

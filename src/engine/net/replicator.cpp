@@ -12,18 +12,24 @@ namespace {
 
 constexpr double stream_interval = 0.1;
 
-/// Asked of the blueprint, so that nothing is built or loaded for a name that a peer made up.
-bool is_spawnable(const std::string& template_name) {
-    Assets& assets = world().assets();
-    if (!assets.exists("templates/" + template_name + ".yaml")) return false;
+struct SpawnRule {
     bool spawnable = false;
+    bool one_per_player = false;
+};
+
+/// Asked of the blueprint, so that nothing is built or loaded for a name that a peer made up.
+SpawnRule spawn_rule(const std::string& template_name) {
+    Assets& assets = world().assets();
+    SpawnRule rule;
+    if (!assets.exists("templates/" + template_name + ".yaml")) return rule;
     for (const Blueprint::Part& part : template_blueprint(assets, template_name).components) {
         if (*part.type->type != typeid(NetView)) continue;
         for (const Blueprint::Field& field : part.fields) {
-            if (field.info->name == "spawnable") spawnable = field.value->flag();
+            if (field.info->name == "spawnable") rule.spawnable = field.value->flag();
+            if (field.info->name == "one_per_player") rule.one_per_player = field.value->flag();
         }
     }
-    return spawnable;
+    return rule;
 }
 
 }  // namespace
@@ -36,7 +42,7 @@ void Replicator::number_scene_views(Object& root) {
 
 Ref<Object> Replicator::spawn(const std::string& template_name, Vec3 position, Quat rotation) {
     if (!client_.room()) throw ScriptError(fmt::format("{} cannot be spawned outside a room", template_name));
-    if (!is_spawnable(template_name)) {
+    if (!spawn_rule(template_name).spawnable) {
         throw ScriptError(fmt::format("{} is no template with `NetView: {{spawnable: true}}`", template_name));
     }
     const rooms::ViewId id = rooms::spawned_view(client_.local_player()->id, ++last_serial_);
@@ -68,7 +74,9 @@ void Replicator::stream(double real_time) {
 
 void Replicator::handle(const rooms::Spawn& notice) {
     const auto pose = from_wire({notice.position, notice.rotation});
-    if (!pose || find(notice.view) || !is_spawnable(notice.template_name)) {
+    const SpawnRule rule = spawn_rule(notice.template_name);
+    const rooms::PlayerId spawner = rooms::spawner_of(notice.view);
+    if (!pose || find(notice.view) || !rule.spawnable || (rule.one_per_player && has_one_of_a_kind(spawner))) {
         return log::warning("refused to spawn {} for {}", notice.template_name,
                             client_.owner_of(notice.view)->nickname);
     }
@@ -86,6 +94,13 @@ void Replicator::handle(const rooms::Stream& notice) {
     // Records overtake and trail spawns and changes of owner, so one out of place is no fault.
     const Ref<NetView> view = find(notice.view);
     if (view && view->is_running() && !view->is_mine()) view->read_record(notice.values);
+}
+
+bool Replicator::has_one_of_a_kind(rooms::PlayerId player) const {
+    return std::ranges::any_of(views_, [&](const auto& entry) {
+        const auto& [id, view] = entry;
+        return view && view->one_per_player && rooms::spawner_of(id) == player;
+    });
 }
 
 Ref<NetView> Replicator::find(rooms::ViewId id) const {

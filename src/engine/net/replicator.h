@@ -26,6 +26,7 @@ public:
 
 private:
     Ref<NetView> find(rooms::ViewId id) const;
+    bool has_one_of_a_kind(rooms::PlayerId player) const;
     void enrol(NetView& view, rooms::ViewId id);
     Ref<Object> make(const std::string& template_name, rooms::ViewId id, Vec3 position, Quat rotation);
 

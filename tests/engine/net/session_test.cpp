@@ -272,6 +272,41 @@ TEST(Session, APeerCanNameOnlyListedScenesAndSpawnableTemplates) {
     EXPECT_THAT(stage.logged(), ElementsAre(HasSubstr("fragment"), HasSubstr("crate"), HasSubstr("passwd")));
 }
 
+TEST(Session, APeerHasOneFigureAtATime) {
+    rooms::SimulatedNetwork network({.jitter = {}});
+    const auto hostile = network.connect();
+    const rooms::Request requests[] = {
+        rooms::Hello{rooms::protocol_version, "Eve"},      rooms::JoinRandomRoom{},
+        rooms::Spawn{rooms::spawned_view(1, 1), "figure"}, rooms::Spawn{rooms::spawned_view(1, 2), "twin"},
+        rooms::Spawn{rooms::spawned_view(1, 3), "crate"},
+    };
+    for (const auto& request : requests) hostile->send(rooms::encode_request(request), rooms::Delivery::Reliable);
+
+    support::Stage stage;
+    stage.load(box_scene);
+    stage.assets().add_file("templates/figure.yaml",
+                            "{name: Figure, NetView: {spawnable: true, one_per_player: true}}");
+    stage.assets().add_file("templates/twin.yaml", "{name: Twin, NetView: {spawnable: true, one_per_player: true}}");
+    stage.assets().add_file("templates/crate.yaml", "{name: Crate, NetView: {spawnable: true}}");
+    session().use_dialer([&](std::string_view) { return network.connect(); });
+    session().connect("Ana");
+    session().join_random_room({});
+    const auto settle = [&] {
+        for (int frame = 0; frame < 30; ++frame, stage.step()) network.advance(rooms::Seconds(stage.frame_time));
+    };
+    settle();
+    EXPECT_TRUE(world().find("/Figure"));
+    EXPECT_FALSE(world().find("/Twin"));
+    EXPECT_TRUE(world().find("/Crate"));
+    EXPECT_THAT(stage.logged(), ElementsAre(HasSubstr("twin")));
+
+    // Once the first is gone, another may come.
+    world().find("/Figure")->destroy();
+    hostile->send(rooms::encode_request(rooms::Spawn{rooms::spawned_view(1, 4), "twin"}), rooms::Delivery::Reliable);
+    settle();
+    EXPECT_TRUE(world().find("/Twin"));
+}
+
 TEST(Session, TellsOfMatchmakingAndOfTheRoom) {
     OnlineStage party({.players = 2});
     party.load("- {name: Diarist, NetDiarist: {}}");
