@@ -10,8 +10,8 @@
 namespace game {
 
 DESCRIBE(EnemyAI, BASE(EnemyBody), ORDER(10),
-         FIELDS(timeIdle, RandomTimeIdle, stopDisPatrol, stopDisSearch, stopDisCheck, delayToSearch, viewSphereCenter,
-                lastTargetPos));
+         FIELDS(timeIdle, RandomTimeIdle, stopDisPatrol, stopDisSearch, stopDisCheck, speedCheck, delayToSearch,
+                viewSphereCenter, lastTargetPos));
 
 namespace {
 

@@ -15,6 +15,7 @@ public:
     float stopDisPatrol = 1.2F;
     Vec2 stopDisSearch{1.5F, 2.4F};  ///< a range
     float stopDisCheck = 0.1F;
+    float speedCheck = 0.5F;   ///< kept for the scenes that set it; a check walks at the patrol's pace
     float delayToSearch = 20;  ///< from a noise to the check of a hiding place
     Ref<Object> viewSphereCenter;
     Ref<Object> lastTargetPos;

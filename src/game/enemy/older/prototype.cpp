@@ -22,9 +22,9 @@ void EnemyTest::apply_root_motion(Vec3 travel, Quat /*turn*/) {
 void EnemyTest::update() {
     if (usarRotacion) angulo = AngleAgentDesired(false);
     switch (estado) {
-        case StateEnemy::Begin: return SwitchState(StateEnemy::Patrol);
-        case StateEnemy::Idle: return now() > tiempoDeEspera_ ? SwitchState(StateEnemy::Patrol) : void();
-        case StateEnemy::Patrol: return has_arrived() ? SwitchState(StateEnemy::Idle) : void();
+        case StateEnemy::Begin: return change(StateEnemy::Patrol);
+        case StateEnemy::Idle: return now() > tiempoDeEspera_ ? change(StateEnemy::Patrol) : void();
+        case StateEnemy::Patrol: return has_arrived() ? change(StateEnemy::Idle) : void();
         case StateEnemy::Chase: return work_chase();
         case StateEnemy::Attack: return work_attack();
         default: return;
@@ -35,19 +35,24 @@ void EnemyTest::work_chase() {
     useRoot = true;
     agent->stopped = false;
     agent->set_destination(target->position());
-    if (has_arrived()) SwitchState(StateEnemy::Attack);
+    if (has_arrived()) change(StateEnemy::Attack);
     if (RemainingDistance() < maxCloseDistance) anim->set_trigger("Back");
 }
 
 void EnemyTest::work_attack() {
     constexpr float slack = 0.8F;
     agent->set_destination(target->position());
-    if (!has_arrived(slack)) return SwitchState(StateEnemy::Chase);
+    if (!has_arrived(slack)) return change(StateEnemy::Chase);
     if (now() >= tiempoDeAtaque_ && !atacando) start(Atacar());
     if (RemainingDistance() >= maxCloseDistance) return;
     useRoot = true;
     log::debug("muycerca");
     anim->set_trigger("back");
+}
+
+void EnemyTest::change(StateEnemy newState) {
+    estado = StateEnemy::Wait;
+    SwitchState(newState);
 }
 
 void EnemyTest::SwitchState(StateEnemy newState) {

@@ -31,6 +31,8 @@ private:
     void update() override;
     void apply_root_motion(Vec3 travel, Quat turn) override;
 
+    /// Every change passes through `Wait`, which does nothing, on its way.
+    void change(StateEnemy newState);
     void work_chase();
     void work_attack();
     Routine Atacar();
