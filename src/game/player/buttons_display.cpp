@@ -41,8 +41,10 @@ void boton::WeaponType(const Ref<Object>& typeWeapon) {
 }
 
 void boton::show_set(const List<Ref<Object>>& set) {
+    // By name, since the three sets may each hold their own button of one name.
     for (const auto& [name, button] : diccionarioBotones) {
-        button->set_active(name == weapon_name || set.contains(button));
+        const bool listed = std::ranges::any_of(set, [&](const Ref<Object>& each) { return each->name == name; });
+        button->set_active(name == weapon_name || listed);
     }
 }
 

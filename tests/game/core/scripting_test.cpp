@@ -21,6 +21,10 @@
 #include "game/core/notice.h"
 #include "game/core/placement.h"
 #include "game/core/scripting/delayed_events.h"
+#include "game/core/scripting/look_hint.h"
+#include "game/player/camera.h"
+#include "game/player/controller.h"
+#include "game/player/health.h"
 #include "support/match.h"
 
 namespace game {
@@ -150,6 +154,73 @@ GAME_TEST(Shake, ALoopOutlivesTheFadeOutOfTheOneBefore) {
     eventos->endShake.raise({}, 40);
     match.run_for(1);
     EXPECT_EQ(swing(), 0) << "ended while the camera was still settling";
+}
+
+GAME_TEST(Shake, TheFalloffFollowsTheDistanceAndALoopIgnoresLesserShakes) {
+    Match match(R"(
+- {name: SpareHub, ManageEvent: }
+- {name: Source}
+- {name: Rig, ShakeCamera: {objToShake: Arm, id: 41}, children: [{name: Arm}]}
+- {name: Loop, ShakeCamera: {objToShake: ., id: 42, typeShake: Continue}})");
+    EXPECT_FALSE(match.object("SpareHub").get<ManageEvent>()) << "a second hub removes itself";
+    const Curve hump({{0, 0}, {0.5F, 1}, {1, 0}});
+    const auto sideways = [&](TypeCurve axis, float most) {
+        return ShakeArgs{
+            .TranslateCurve = {{.typeCurve = axis, .curve = hump, .MaxTranslation = most}},
+            .UsingDistance = {.useDistance = true, .MinDistance = 2, .MaxDistance = 10, .pos = world().find("Source")},
+            .duracion = 1};
+    };
+    const auto widest = [&](const char* rig, float seconds) {
+        float most = 0;
+        for (float passed = 0; passed < seconds; passed += match.frame_time, match.step()) {
+            most = std::max(most, std::abs(match.object(rig).local_position().x));
+        }
+        return most;
+    };
+    for (const auto& [distance, strength] : {std::pair{1.0F, 1.0F}, {2.0F, 1.0F}, {6.0F, 0.5F}, {12.0F, 0.0F}}) {
+        match.object("Source").set_position({distance, 0, 0});
+        eventos->shake.raise(sideways(TypeCurve::PositionX, 1), 41);
+        EXPECT_NEAR(widest("Rig/Arm", 1.4F), strength, 0.02F) << "at " << distance;
+        EXPECT_EQ(match.object("Rig/Arm").local_position(), Vec3(0));
+    }
+
+    match.object("Source").set_position(Vec3(0));
+    eventos->shake.raise(sideways(TypeCurve::PositionX, 1), 42);
+    match.run_for(1);
+    ShakeArgs lesser = sideways(TypeCurve::PositionY, 3);
+    lesser.shakeMode = ShakeMode::NotImportant;
+    eventos->shake.raise(lesser, 42);
+    EXPECT_GT(widest("Loop", 1.1F), 0.9F);
+    EXPECT_EQ(match.object("Loop").local_position().y, 0);
+}
+
+GAME_TEST(Scripting, ALookHintShowsOnceAndItsPoseLastsWhileTheViewIsOnIt) {
+    Match match(R"(
+- {name: Sign, layer: Effects, at: [0, 1.5, 5], BoxCollider: {size: [6, 6, 0.2]}}
+- {name: Once, view: {layerView: [Effects], showOneTime: true, duracionTexto: 1, distRay: 8, msm: "text:match.locked"}}
+- {name: Pose, view: {layerView: [Effects], distRay: 8, nameAnim: manos, idAnim: 3, delayTime: 0.5}})");
+    view& once = match.get<view>("Once");
+    for (int look = 0; look < 2; ++look, match.run_for(1.2F)) {
+        once.Mirando(true);
+        match.step();
+        EXPECT_EQ(Mobj->papel->child_count(), look == 0 ? 1 : 0);
+    }
+
+    const auto pose = [] { return mp->controller().anim->get_int("manos"); };
+    cam& eye = *mp->controller().camara;
+    match.get<view>("Pose").Mirando(true);
+    match.step(2);
+    EXPECT_EQ(pose(), 3);
+    eye.angle.y = 180;
+    match.run_for(0.7F);
+    EXPECT_EQ(pose(), 0);
+    eye.angle.y = 0;
+    match.step(3);
+    EXPECT_EQ(pose(), 3);
+    mp->ph->Damage(PlayerHealth::fatal_wounds);
+    match.step(2);
+    EXPECT_EQ(pose(), 0) << "a death does not wait for the pause after a hit";
+    match.get<view>("Pose").Mirando(false);
 }
 
 GAME_TEST(Effects, FadesSwitchesAndCopiedPoses) {

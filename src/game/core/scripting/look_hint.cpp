@@ -28,7 +28,9 @@ void view::Mirando(bool b) {
 
 Routine view::StartView() {
     if (showOneTime && wasShow_) co_return;
-    while (!is_dying()) {
+    // A death is noticed at once, even while a pause after a hit runs.
+    for (float next_check = 0; !is_dying(); co_await next_frame()) {
+        if (now() < next_check) continue;
         const Object& camera = *mp->MainCamara;
         const bool seen = cast_ray(camera.position(), camera.forward(), distRay, layerView).has_value();
         if (seen && !msm.empty()) {
@@ -37,7 +39,7 @@ Routine view::StartView() {
         }
         if (seen && showOneTime) co_return;
         set_animation(seen ? idAnim : 0);
-        co_await seconds(seen ? delayTime : 0);
+        if (seen && delayTime != 0) next_check = now() + delayTime;
     }
     set_animation(0);
 }
