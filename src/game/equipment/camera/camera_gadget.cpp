@@ -16,7 +16,8 @@
 
 namespace game {
 
-DESCRIBE(PlayerCamManage,
+DESCRIBE_ENUM(TypeCamera, HandyCam, Glasses);
+DESCRIBE(PlayerCamManage, FIELDS(typeCamera, idCam),
          FIELDS(camara, baterias, MaxBaterias, DuracionBateriaOffline, DuracionBateriaOnline, idBattery),
          FIELDS(reloadCam, volumenReload, onCam, offCam, visionNocturnaOn, visionNocturnaOff, volumenGeneral));
 DESCRIBE(CameraSkin, FIELDS(standard, alternative, alternative_id));

@@ -7,10 +7,15 @@ namespace game {
 class controlador;
 struct Item;
 
+/// What the player sees through. Only the camera is built; glasses are `PlayerGlassesManager`.
+enum class TypeCamera { HandyCam, Glasses };
+
 /// The local player's hand-held camera, its night vision and its batteries. A copy's removes itself.
 /// The first-person model and the event lists are the two children of the camera pivot's second child.
 class PlayerCamManage : public Behaviour {
 public:
+    TypeCamera typeCamera = TypeCamera::HandyCam;  ///< not read
+    int idCam = 0;                                 ///< not read
     Ref<Object> camara;  ///< in the body's hand, while it is raised, put away or given a battery
     int baterias = 1;    ///< spare
     int MaxBaterias = 4;

@@ -20,7 +20,8 @@
 
 namespace game {
 
-DESCRIBE(PlayerWeaponManager, FIELDS(weapons, ammo, maxWeapon, dropWeaponSound, volumenDropWeapon));
+DESCRIBE(PlayerWeaponManager,
+         FIELDS(weapons, dropWeapons, ammo, maxWeapon, maxThrowObject, dropWeaponSound, volumenDropWeapon));
 
 namespace {
 

@@ -14,7 +14,9 @@ public:
     List<Asset<Template>> weapons;  ///< by weapon id
     /// By weapon id: the cartridges left in it when it was dropped, the reserve, and its ammunition's item id.
     List<Vec3> ammo;
+    List<Asset<Template>> dropWeapons;  ///< not read
     int maxWeapon = 1;
+    int maxThrowObject = 2;  ///< not read
     ClipSet dropWeaponSound;
     float volumenDropWeapon = 0;
 

@@ -8,7 +8,7 @@ namespace game {
 
 DESCRIBE(SubMision, FIELDS(IsComplete, pos, idSubMision));
 DESCRIBE(TypeMision, FIELDS(MisionID, subMisiones, objForMision, Complete, Fail));
-DESCRIBE(ManageMision, FIELDS(typeMision, pointer), CALLS(CatchMisionComplete, RervetMision));
+DESCRIBE(ManageMision, FIELDS(typeMision, typeObjeto, pointer), CALLS(CatchMisionComplete, RervetMision));
 
 bool TypeMision::IsComplete() const {
     return std::ranges::all_of(subMisiones, &SubMision::IsComplete);

@@ -43,6 +43,7 @@ struct MissionPlace {
 class ManageMision : public Behaviour {
 public:
     List<TypeMision> typeMision;
+    List<TypeMision> typeObjeto;  ///< not read
     Ref<game::pointer> pointer;
 
     /// Fires the mission's `Complete` whenever that leaves nothing to do.
