@@ -217,6 +217,28 @@ TEST_F(ServiceTest, ChatKeepsAShortHistoryAndSendsOnlyWhatWasMissed) {
                 ElementsAre(AllOf(Field(&ChatLine::sender, "Ana"), Field(&ChatLine::text, "40"))));
 }
 
+TEST_F(ServiceTest, ChattersLearnWhoIsOnlineInTheChannelsTheyShare) {
+    const auto heard = [](const Guest& guest) {
+        std::vector<std::string> news;
+        for (const PresenceChanged& each : guest.all<PresenceChanged>()) {
+            news.push_back(each.user + (each.presence == Presence::Online ? " online" : " offline"));
+        }
+        return news;
+    };
+    ask(ana, Subscribe{"hall"});
+    ask(bo, Subscribe{"hall"});
+    const Guest& cy = arrive("Cy", Subscribe{"porch"});
+    ask(ana, SetPresence{Presence::Online});
+    const Guest& di = arrive("Di", Subscribe{"hall"});
+    ana.disconnect();
+    wait();
+
+    EXPECT_THAT(heard(bo), ElementsAre("Ana online", "Ana offline"));
+    EXPECT_THAT(heard(di), ElementsAre("Ana online", "Ana offline"));
+    EXPECT_THAT(heard(cy), IsEmpty());
+    EXPECT_THAT(heard(ana), IsEmpty());
+}
+
 TEST(SimulatedNetwork, LosesOnlyStreamRecordsAndTheSeedDecidesWhich) {
     const auto records_received = [](std::uint32_t seed) {
         constexpr int sent = 100;

@@ -19,6 +19,9 @@ void ChatClient::service() {
         [&](const rooms::Welcome&) { connected.raise(); },
         [&](const rooms::Disconnected&) { disconnected.raise(); },
         [&](const rooms::ChatLines& news) { received.raise(news.channel, news.lines); },
+        [&](const rooms::PresenceChanged& news) {
+            presence_changed.raise(news.user, news.presence == rooms::Presence::Online);
+        },
         [](const auto&) {},
     };
     while (const std::optional<rooms::Notice> notice = client_->next()) std::visit(handlers, *notice);
@@ -31,6 +34,10 @@ void ChatClient::subscribe(std::string channel, int last_seen) {
 
 void ChatClient::publish(std::string channel, std::string text) {
     client_->send(rooms::Publish{std::move(channel), std::move(text)});
+}
+
+void ChatClient::set_online(bool online) {
+    client_->send(rooms::SetPresence{online ? rooms::Presence::Online : rooms::Presence::Offline});
 }
 
 }  // namespace engine

@@ -23,10 +23,13 @@ public:
     void subscribe(std::string channel, int last_seen = 0);
     /// To a channel subscribed to. The line comes back like everyone else's.
     void publish(std::string channel, std::string text);
+    /// Told to everyone who shares a channel with this client, now and as they subscribe.
+    void set_online(bool online);
 
     Event<> connected;
     Event<> disconnected;
     Event<std::string, std::vector<ChatLine>> received;  ///< the channel and its new lines
+    Event<std::string, bool> presence_changed;           ///< a user of a shared channel, and whether they are online
 
 private:
     std::unique_ptr<rooms::Client> client_;

@@ -72,7 +72,8 @@ const Player* Client::owner_of(ViewId view) const {
 Client::Verdict Client::apply(const Notice& notice) {
     if (is_any_of<Welcome>(notice)) return std::exchange(welcomed_, true) ? Verdict::Violation : Verdict::Deliver;
     if (!welcomed_) return Verdict::Violation;
-    if (is_any_of<Refused, LobbyJoined, RoomList, EntryFailed, ChatLines>(notice)) return Verdict::Deliver;
+    if (is_any_of<Refused, LobbyJoined, RoomList, EntryFailed, ChatLines, PresenceChanged>(notice))
+        return Verdict::Deliver;
     if (is_any_of<RoomLeft>(notice)) return room_ ? Verdict::Violation : Verdict::Deliver;
     if (const auto* joined = std::get_if<RoomJoined>(&notice)) return enter(*joined);
     return room_ ? apply_in_room(notice) : Verdict::Skip;

@@ -6,7 +6,7 @@
 
 namespace rooms {
 
-constexpr std::uint32_t protocol_version = 1;
+constexpr std::uint32_t protocol_version = 2;
 constexpr std::uint16_t default_port = 47615;
 
 namespace limits {

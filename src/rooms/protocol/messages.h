@@ -65,6 +65,9 @@ struct ChatLine {
 
 enum class Audience : std::uint8_t { Others, Master, Everyone, Last = Everyone };
 
+/// How a chatter stands, as those who share a channel with them see it.
+enum class Presence : std::uint8_t { Offline, Online, Last = Online };
+
 // Messages that travel both ways: the service checks one and passes it on as it is.
 
 struct Spawn {
@@ -159,6 +162,11 @@ struct Publish {
     WIRE(channel, text)
 };
 
+struct SetPresence {
+    Presence presence = Presence::Online;
+    WIRE(presence)
+};
+
 // Notices, from the service to a client.
 
 struct Disconnected {
@@ -240,15 +248,21 @@ struct ChatLines {
     WIRE(channel, lines)
 };
 
+struct PresenceChanged {
+    std::string user;
+    Presence presence = Presence::Offline;
+    WIRE(user, presence)
+};
+
 // A message's place in its list is its number on the wire: add new ones at the end.
 
 using Request =
     std::variant<Hello, JoinLobby, CreateRoom, JoinRoom, JoinRandomRoom, LeaveRoom, SetRoomFlags, SetRoomProperties,
-                 SetOwnProperties, LoadScene, Spawn, ClaimView, Call, Stream, Subscribe, Publish>;
+                 SetOwnProperties, LoadScene, Spawn, ClaimView, Call, Stream, Subscribe, Publish, SetPresence>;
 
 using Notice = std::variant<Disconnected, Welcome, Refused, LobbyJoined, RoomList, EntryFailed, RoomJoined, RoomLeft,
                             PlayerJoined, PlayerLeft, SetRoomFlags, SetRoomProperties, PlayerPropertiesSet, LoadScene,
-                            Spawn, ViewClaimed, Called, Stream, ChatLines>;
+                            Spawn, ViewClaimed, Called, Stream, ChatLines, PresenceChanged>;
 
 template <class Message>
 Delivery delivery_of(const Message& message) {

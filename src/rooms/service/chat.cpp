@@ -16,6 +16,17 @@ Refusal Chat::subscribe(PeerId peer, const Subscribe& request) {
     ChatLines missed{request.channel, channel.history};
     std::erase_if(missed.lines, [&](const ChatLine& line) { return line.id <= request.last_seen; });
     if (!missed.lines.empty()) outbox_.notify(peer, missed);
+    // The newcomer and the channel learn of each other.
+    const auto told = [&](PeerId chatter) {
+        const auto found = chatters_.find(chatter);
+        return found == chatters_.end() || found->second.presence == Presence::Offline ? nullptr : &found->second;
+    };
+    for (const PeerId other : channel.subscribers) {
+        if (other == peer) continue;
+        if (const Chatter* theirs = told(other))
+            outbox_.notify(peer, PresenceChanged{theirs->nickname, theirs->presence});
+        if (const Chatter* mine = told(peer)) outbox_.notify(other, PresenceChanged{mine->nickname, mine->presence});
+    }
     return {};
 }
 
@@ -32,8 +43,33 @@ Refusal Chat::publish(PeerId peer, const std::string& nickname, const Publish& r
     return {};
 }
 
+Refusal Chat::set_presence(PeerId peer, const std::string& nickname, const SetPresence& request) {
+    Chatter& chatter = chatters_[peer];
+    chatter = {nickname, request.presence};
+    tell_company(peer, chatter);
+    return {};
+}
+
 void Chat::forget(PeerId peer) {
+    if (const auto chatter = chatters_.find(peer); chatter != chatters_.end()) {
+        if (chatter->second.presence != Presence::Offline) tell_company(peer, {chatter->second.nickname});
+        chatters_.erase(chatter);
+    }
     for (auto& [name, channel] : channels_) channel.subscribers.erase(peer);
+}
+
+std::set<PeerId> Chat::company_of(PeerId peer) const {
+    std::set<PeerId> company;
+    for (const auto& [name, channel] : channels_) {
+        if (channel.subscribers.contains(peer)) company.insert(channel.subscribers.begin(), channel.subscribers.end());
+    }
+    company.erase(peer);
+    return company;
+}
+
+void Chat::tell_company(PeerId peer, const Chatter& chatter) {
+    const Bytes message = encode_notice(PresenceChanged{chatter.nickname, chatter.presence});
+    for (const PeerId other : company_of(peer)) outbox_.send(other, message, Delivery::Reliable);
 }
 
 std::size_t Chat::subscriptions_of(PeerId peer) const {

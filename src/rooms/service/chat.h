@@ -13,7 +13,13 @@ public:
 
     Refusal subscribe(PeerId peer, const Subscribe& request);
     Refusal publish(PeerId peer, const std::string& nickname, const Publish& request);
+    Refusal set_presence(PeerId peer, const std::string& nickname, const SetPresence& request);
     void forget(PeerId peer);
+    /// Everything, telling nobody.
+    void clear() {
+        channels_.clear();
+        chatters_.clear();
+    }
 
 private:
     struct Channel {
@@ -22,11 +28,20 @@ private:
         std::uint32_t last_id = 0;
     };
 
+    struct Chatter {
+        std::string nickname;
+        Presence presence = Presence::Offline;
+    };
+
+    /// Those who share a channel with the peer.
+    std::set<PeerId> company_of(PeerId peer) const;
+    void tell_company(PeerId peer, const Chatter& chatter);
     std::size_t subscriptions_of(PeerId peer) const;
     bool make_space_for_channel();
 
     Outbox& outbox_;
     std::map<std::string, Channel> channels_;
+    std::map<PeerId, Chatter> chatters_;  ///< those who have told how they stand
 };
 
 }  // namespace rooms

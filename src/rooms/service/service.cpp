@@ -44,6 +44,7 @@ void Service::tick(Seconds now) {
 
 void Service::stop() {
     // All at once, so that nobody is first told that the others left.
+    chat_.clear();
     for (const auto& [id, peer] : std::exchange(peers_, {})) {
         lobby_.leave(id);
         chat_.forget(id);
@@ -155,6 +156,10 @@ Refusal Service::handle(Peer& peer, const Subscribe& request) {
 
 Refusal Service::handle(Peer& peer, const Publish& request) {
     return chat_.publish(peer.id, peer.nickname, request);
+}
+
+Refusal Service::handle(Peer& peer, const SetPresence& request) {
+    return chat_.set_presence(peer.id, peer.nickname, request);
 }
 
 Refusal Service::create(Peer& peer, std::string name, const RoomOptions& options) {

@@ -51,6 +51,7 @@ private:
     Refusal handle(Peer& peer, const SetRoomFlags& request);
     Refusal handle(Peer& peer, const Subscribe& request);
     Refusal handle(Peer& peer, const Publish& request);
+    Refusal handle(Peer& peer, const SetPresence& request);
     template <class RoomRequest>
     Refusal handle(Peer& peer, const RoomRequest& request);
 

@@ -1,6 +1,7 @@
 #include "game/network/chat/chat.h"
 
 #include "engine/net/net_view.h"
+#include "engine/scene/describe.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/markup.h"
 #include "game/core/game_manager.h"
@@ -20,6 +21,25 @@ using testing::HasSubstr;
 void name_players(support::Party& party) {
     party.each([](int player) { SaveLoad::nombre = ShownName(support::Party::nickname(player)); });
 }
+
+/// Listens on the channel for who is online.
+class PresenceWatcher : public Behaviour {
+public:
+    std::vector<std::string> heard;
+
+private:
+    void first_frame() override {
+        client_.emplace();
+        client_->connected.subscribe(this, [this] { client_->subscribe("QuorvexWorks"); });
+        client_->presence_changed.subscribe(
+            this, [this](const std::string& user, bool online) { heard.push_back(user + (online ? " on" : " off")); });
+        client_->connect("Watcher");
+    }
+    void update() override { client_->service(); }
+
+    std::optional<ChatClient> client_;
+};
+DESCRIBE(PresenceWatcher);
 
 std::vector<std::string> lines_shown() {
     std::vector<std::string> lines;
@@ -65,7 +85,7 @@ TEST(Chat, APeerCanNeitherBorrowANameNorUseTagsNorFlood) {
 TEST(ChannelChat, ShowsTheChannelAndOutlivesItsConnection) {
     support::OnlineStage party({.players = 2});
     name_players(party);
-    party.load("- {name: Chat, Canvas: , Text: stale, ManagerChat: {areaMsm: .}}");
+    party.load("[{name: Chat, Canvas: , Text: stale, ManagerChat: {areaMsm: .}}, {name: Watcher, PresenceWatcher: }]");
     party.run_for(1);
     const auto say = [&](int player, const char* text) {
         party.with<ManagerChat>(player, "/Chat", [&](ManagerChat& chat) { chat.SendMsm(text); });
@@ -82,6 +102,9 @@ TEST(ChannelChat, ShowsTheChannelAndOutlivesItsConnection) {
                          [](Text& area) { EXPECT_EQ(without_markup(area.text), "\n Ana: </color>hello"); });
     }
     EXPECT_THAT(party[1].log().others, Contains(HasSubstr("chat service was lost")));
+    party.with<PresenceWatcher>(0, "/Watcher", [](PresenceWatcher& watcher) {
+        EXPECT_THAT(watcher.heard, testing::UnorderedElementsAre("Ana on", "Bo on", "Bo off"));
+    });
 }
 
 }  // namespace

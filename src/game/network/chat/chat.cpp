@@ -64,6 +64,7 @@ void ManagerChat::first_frame() {
 
 void ManagerChat::on_connected() {
     client_->subscribe(channel, historyChat);
+    client_->set_online(true);
     log::debug("conectado");
 }
 
