@@ -38,7 +38,7 @@ public:
 - name: Screen
   Canvas:
   CopyButtonInfo:
-  {0}: {{botones: [Jump, Stick], escala: Size, transparencia: Alpha}}
+  {0}: {{botones: [Jump, Stick, Pad], escala: Size, transparencia: Alpha}}
   children:{1}
     - {{name: Size, template: ui/slider, UiRect: [top_left, 0, 0, 200, 50], Slider: {{on_change: [..: {0}.Escalar]}}}}
     - {{name: Alpha, template: ui/slider, UiRect: [top, 0, 0, 200, 50], Slider: {{on_change: [..: {0}.Transparencia]}}}}
@@ -48,6 +48,9 @@ public:
                 control("Jump", "buttonId: 0", "UiRect: [bottom_left, 900, 100, 200, 100]") +
                 control("Stick", "buttonId: 1, typeButton: JoystickButton",
                         "UiRect: [bottom_left, 100, 100, 200, 200]\n      children: [{name: Knob, UiImage: }]") +
+                control("Pad", "buttonId: 2, typeButton: PanelCustomizable",
+                        "UiRect: [bottom_left, 500, 400, 200, 100]\n"
+                        "      children: [{name: Arrow, UiImage: , children: [{name: Tip, UiImage: }]}]") +
                 control("Tools", "typeButton: NonCustomizableButton", "UiRect: [top_right, 0, 0, 90, 90]")));
         for (const auto& child : object("/Screen").children()) child->set_active(true);
         eventos->UpdateQuality.raise();
@@ -117,6 +120,26 @@ TEST(LayoutEditor, TheSelectionIsNudgedResizedFadedAndReset) {
 
         editor.hands.tap("Tools");
         EXPECT_FALSE(editor.hands.can_reach("Size") || editor.hands.can_reach("Alpha"));
+    });
+}
+
+TEST(LayoutEditor, APanelIsFadedAsOneRoamsTheWholeWidthAndResetsItsOwnGraphics) {
+    with_each_edition([](const Edition& edition) {
+        Editor editor(edition);
+        editor.hands.drag("Pad", {1275, 5});
+        EXPECT_THAT(editor.place("Pad").center(), IsAt(1180, 50));
+
+        editor.slide("Alpha", 0.3F);
+        for (const char* graphic : {"Pad", "Pad/Arrow", "Pad/Arrow/Tip"})
+            EXPECT_FLOAT_EQ(editor.color(graphic).a, 0.3F);
+        EXPECT_FLOAT_EQ(control_layout().botonesEditables[2].transparencia, 0.3F);
+
+        // Only the panel's own children take back the designed alpha.
+        editor.object("/Screen").send("Resetear");
+        EXPECT_THAT(editor.place("Pad").center(), IsAt(600, 450));
+        EXPECT_FLOAT_EQ(editor.color("Pad/Arrow").a, 0.5F);
+        EXPECT_FLOAT_EQ(editor.color("Pad/Arrow/Tip").a, 0.3F);
+        EXPECT_THAT(control_layout().botonesEditables[2].position(), IsAt(600, 450));
     });
 }
 
