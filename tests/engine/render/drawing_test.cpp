@@ -178,6 +178,25 @@ TEST(Camera, ARayThroughAPointsPixelMeetsThatPoint) {
     EXPECT_LT(distance(direction, normalized(right_and_above - origin)), 1e-4);
 }
 
+TEST(Texture, AFarPictureBlendsItsFineDetail) {
+    // Stripes of red and blue a texel wide, drawn some eight times smaller than they are.
+    constexpr int side = 64;
+    Image stripes{side, side};
+    for (int i = 0; i < side * side; ++i)
+        stripes.pixels.emplace_back(i % 2 ? Pixel(255, 0, 0, 255) : Pixel(0, 0, 255, 255));
+    const support::TemporaryDirectory folder;
+    std::filesystem::create_directories(folder.path() / "textures/test");
+    stripes.save_png(folder.path() / "textures/test/stripes.png");
+
+    Studio studio(wall);
+    studio.assets().add_folder(folder.path());
+    studio.assets().add_file("materials/test/stripes.yaml", "{albedo: test/stripes, unlit: true}");
+    studio.load(wall + "- {name: Far, at: [0, 0, 5], yaw: 180, Decal: {material: test/stripes, size: 0.25}}\n");
+    const Vec3 color = studio.color_at({0, 0, 5});
+    EXPECT_GT(std::min(color.x, color.z), 40) << color.x << " " << color.y << " " << color.z;
+    EXPECT_NEAR(color.x, color.z, 40);
+}
+
 TEST(Texture, ADamagedFileIsReportedByName) {
     support::Stage stage;
     stage.assets().add_file("textures/torn.png", "not a picture");

@@ -1,7 +1,6 @@
 #include "engine/render/passes/texture_cache.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "engine/render/texture.h"
 #include "engine/ui/text/glyph_atlas.h"
@@ -11,11 +10,43 @@ namespace {
 
 constexpr std::size_t most_decoding = 2;  ///< each costs some megabytes at the peak
 
-gl::Texture upload(const Image& image) {
-    const int levels = std::bit_width(static_cast<unsigned>(std::max(image.width, image.height)));
-    gl::Texture texture = gl::make_texture({image.width, image.height}, GL_RGBA8, levels);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+/// Each level half the one before, down to one pixel, as the graphics library sizes them. Made here rather than by
+/// the driver, which a software rasteriser does slowly and on the client's own thread.
+Mipmaps with_mipmaps(Image image) {
+    Mipmaps levels;
+    levels.push_back(std::move(image));
+    while (levels.back().width > 1 || levels.back().height > 1) {
+        const Image& above = levels.back();
+        Image level{std::max(above.width / 2, 1), std::max(above.height / 2, 1)};
+        level.pixels.reserve(static_cast<std::size_t>(level.width) * level.height);
+        for (int y = 0; y < level.height; ++y) {
+            const int top = 2 * y, bottom = std::min(2 * y + 1, above.height - 1);
+            for (int x = 0; x < level.width; ++x) {
+                const int left = 2 * x, right = std::min(2 * x + 1, above.width - 1);
+                const glm::uvec4 sum = glm::uvec4(above.at(left, top)) + glm::uvec4(above.at(right, top)) +
+                                       glm::uvec4(above.at(left, bottom)) + glm::uvec4(above.at(right, bottom));
+                level.pixels.emplace_back((sum + 2U) / 4U);
+            }
+        }
+        levels.push_back(std::move(level));
+    }
+    return levels;
+}
+
+std::optional<Mipmaps> decode_with_mipmaps(const Texture& texture) {
+    auto image = texture.try_decode();
+    if (!image) return std::nullopt;
+    return with_mipmaps(std::move(*image));
+}
+
+gl::Texture upload(const Mipmaps& levels) {
+    const Image& base = levels.front();
+    gl::Texture texture = gl::make_texture({base.width, base.height}, GL_RGBA8, static_cast<int>(levels.size()));
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Image& image = levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), 0, 0, image.width, image.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.pixels.data());
+    }
     return texture;
 }
 
@@ -41,9 +72,9 @@ Image soft_dot() {
 }  // namespace
 
 TextureCache::TextureCache()
-    : white_(upload(plain({255, 255, 255, 255}))),
-      flat_(upload(plain({128, 128, 255, 255}))),
-      dot_(upload(soft_dot())),
+    : white_(upload(with_mipmaps(plain({255, 255, 255, 255})))),
+      flat_(upload(with_mipmaps(plain({128, 128, 255, 255})))),
+      dot_(upload(with_mipmaps(soft_dot()))),
       glyphs_(gl::make_texture(glm::ivec2(GlyphAtlas::side), GL_R8)) {
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
@@ -54,20 +85,20 @@ TextureCache::TextureCache()
 void TextureCache::prepare(const Texture& texture) {
     if (textures_.contains(&texture) || std::ranges::count(decoding_, &texture, &Decoding::texture) > 0) return;
     if (decoding_.size() == most_decoding) upload_oldest();
-    decoding_.push_back({&texture, std::async(std::launch::async, &Texture::try_decode, &texture)});
+    decoding_.push_back({&texture, std::async(std::launch::async, decode_with_mipmaps, std::cref(texture))});
 }
 
 void TextureCache::upload_oldest() {
     auto [texture, decoded] = std::move(decoding_.front());
     decoding_.pop_front();
     // A damaged one is left to `get`, which reports it on the client's own thread.
-    if (const auto image = decoded.get()) textures_.emplace(texture, upload(*image));
+    if (const auto levels = decoded.get()) textures_.emplace(texture, upload(*levels));
 }
 
 const gl::Texture& TextureCache::get(const Texture& texture) {
     while (!decoding_.empty()) upload_oldest();
     if (const auto found = textures_.find(&texture); found != textures_.end()) return found->second;
-    return textures_.emplace(&texture, upload(texture.decode())).first->second;
+    return textures_.emplace(&texture, upload(with_mipmaps(texture.decode()))).first->second;
 }
 
 const gl::Texture& TextureCache::get(const GlyphAtlas& atlas) {

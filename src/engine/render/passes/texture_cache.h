@@ -14,6 +14,9 @@ class Texture;
 
 namespace engine::render {
 
+/// An image and its smaller copies, the largest first.
+using Mipmaps = std::vector<Image>;
+
 /// The graphics card's copies of images, made on first use. A `Texture` lives as long as its `Assets`, so its
 /// address identifies it.
 class TextureCache {
@@ -37,7 +40,7 @@ public:
 private:
     struct Decoding {
         const Texture* texture;
-        std::future<std::optional<Image>> image;
+        std::future<std::optional<Mipmaps>> levels;
     };
 
     void upload_oldest();
