@@ -7,7 +7,6 @@
 #include "engine/scene/scenes.h"
 #include "engine/window/window.h"
 #include "game/core/game_manager.h"
-#include "game/core/settings/save_load.h"
 #include "game/enemy/brain/enemy.h"
 #include "game/player/controller.h"
 #include "support/party.h"
@@ -27,17 +26,7 @@ EnemyMultiplayer& enemy() {
 void level_chase(benchmark::State& state) {
     constexpr int seconds_played = 90, frames_a_second = 60, regroup_seconds = 5;
     support::Party party({.players = 4});
-    party.each([](int) { SaveLoad::isMultiplayer = true; });
-    party.join_all();
-    party.each([](int) { scenes().load_now("level"); });
-    party.run_for(1);
-    for (int player = 0; player < party.size(); ++player) {
-        support::Hands hands(party[player], [&] { party.step(); });
-        while (party[player].run([] { return mp->controller().haciendo; })) {
-            hands.can_reach("BreakFree/Prompt") ? hands.tap("BreakFree/Prompt") : party.step();
-        }
-        support::push_stick(hands, {0, 1});
-    }
+    support::begin_level_match(party);
 
     std::vector<double> costs;
     double began = 0;

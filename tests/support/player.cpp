@@ -1,11 +1,14 @@
 #include "support/player.h"
 
+#include "engine/scene/scenes.h"
 #include "game/core/event_hub.h"
 #include "game/core/game_manager.h"
 #include "game/core/scripting/break_free_meter.h"
+#include "game/core/settings/save_load.h"
 #include "game/player/camera.h"
 #include "game/player/controller.h"
 #include "support/client.h"
+#include "support/party.h"
 
 namespace support {
 
@@ -53,6 +56,20 @@ bool struggle_free(Client& client, Hands& hands) {
         hands.tap("BreakFree/Prompt");
     }
     return false;
+}
+
+void begin_level_match(Party& party) {
+    party.each([](int) { SaveLoad::isMultiplayer = true; });
+    party.join_all();
+    party.each([](int) { scenes().load_now("level"); });
+    party.run_for(1);
+    for (int player = 0; player < party.size(); ++player) {
+        Hands hands(party[player], [&] { party.step(); });
+        while (party[player].run([] { return mp->controller().haciendo; })) {
+            hands.can_reach("BreakFree/Prompt") ? hands.tap("BreakFree/Prompt") : party.step();
+        }
+        push_stick(hands, {0, 1});
+    }
 }
 
 }  // namespace support

@@ -5,6 +5,8 @@
 
 namespace support {
 
+class Party;
+
 /// Puts the local player there, looking that way. For setting a test up: no player can do it.
 void place_player(engine::Vec3 position, float yaw, float pitch = 0);
 
@@ -19,5 +21,9 @@ void shut_the_cells();
 [[nodiscard]] bool break_free(Hands& hands, const std::function<void()>& step);
 /// Taps another client's waiting prompt until the ropes give. False if they do not.
 [[nodiscard]] bool struggle_free(Client& client, Hands& hands);
+
+/// Brings everybody in `party` online into the finished level, taps each free of the chair and leaves them walking
+/// forwards.
+void begin_level_match(Party& party);
 
 }  // namespace support

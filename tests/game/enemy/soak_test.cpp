@@ -4,7 +4,6 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/queries.h"
 #include "engine/scene/scenes.h"
-#include "game/core/settings/save_load.h"
 #include "game/enemy/arena.h"
 #include "game/enemy/route.h"
 #include "game/player/controller.h"
@@ -108,17 +107,7 @@ private:
 
 void begin_match(support::OnlineStage& party) {
     party.frame_time = 1.0F / 30;
-    party.each([](int) { SaveLoad::isMultiplayer = true; });
-    party.join_all();
-    party.each([](int) { scenes().load_now("level"); });
-    party.run_for(1);
-    for (int player = 0; player < party.size(); ++player) {
-        support::Hands hands(party[player], [&] { party.step(); });
-        while (party[player].run([] { return mp->controller().haciendo; })) {
-            hands.can_reach("BreakFree/Prompt") ? hands.tap("BreakFree/Prompt") : party.step();
-        }
-        support::push_stick(hands, {0, 1});
-    }
+    support::begin_level_match(party);
     party.each([](int) {
         open({"CellGate", "StartDoor"});
         mp->SetStatus(true);
