@@ -19,7 +19,7 @@ void lookAtIk::Ejecutar(const Ref<Object>& obj, float vel) {
 
 void lookAtIk::late_update() {
     if (!target || !Posicionar) return;
-    object().set_position(lerp(object().position(), target->position(), velocidad * delta_time()));
+    object().set_position(lerp(object().position(), target->position(), clamp01(velocidad * delta_time())));
 }
 
 void LookAtControl::created() {

@@ -93,10 +93,16 @@ TEST(EnemyOnline, DropsWhatAPeerMayNotSay) {
     party.send(1, "GetStateReset", 7);
     party.send(0, "GetDataState", 9, 0);
     party.send(0, "GetDamage", -20.0F);
+    // Only the master, or the chased player's client, decides a search, a stun or where he stands.
+    party.send(1, "GetStatusHeal");
+    party.send(2, "GetStatusSearch", Vec3(5, 0, 5));
+    party.send(2, "GetUpdatePos", Vec3(30, 0, 30));
+    party.send(0, "GetUpdatePos", Vec3(1e9F, 0, 0));
     party.run_for(1);
     party.each([](int) {
         EXPECT_EQ(enemy().ActualState, StateEnemy::Idle);
         EXPECT_EQ(enemy().enemyHealth->Health, 80);
+        EXPECT_LT(length(enemy().object().position()), 5);
     });
 }
 

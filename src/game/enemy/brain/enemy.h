@@ -113,11 +113,11 @@ public:
 
     void GetDataState(int idState, int idWaypoint, const Sender& sender);
     void GetTargetPlayerPun(const std::string& namePlayer);
-    void GetStatusSearch(Vec3 pos);
-    void GetStatusHeal();
+    void GetStatusSearch(Vec3 pos, const Sender& sender);
+    void GetStatusHeal(const Sender& sender);
     void GetStateReset(int idWaypoint, const Sender& sender);
-    void GetUpdatePos(Vec3 pos);
-    void GetUpdateRot(float angle);
+    void GetUpdatePos(Vec3 pos, const Sender& sender);
+    void GetUpdateRot(float angle, const Sender& sender);
 
 private:
     void created() override;
@@ -182,6 +182,7 @@ private:
     // replication.cpp
     void apply_reset(int idWaypoint);
     bool may_place_copies(bool useMaster, bool useOwner) const;
+    bool is_from_decider(const Sender& sender, std::string_view call) const;
 
     Ref<NetView> pv_;
     Ref<WayPoints> wayPoint_;

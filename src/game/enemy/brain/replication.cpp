@@ -3,6 +3,7 @@
 #include "game/enemy/brain/enemy.h"
 #include "game/enemy/health.h"
 #include "game/enemy/route.h"
+#include "game/network/peer_checks.h"
 
 // A change of state is decided on one client and applied by all, the sender included, in the server's order.
 namespace game {
@@ -13,12 +14,14 @@ bool is_alone() {
     return mp->PlayerNumber() < 2;
 }
 
-bool is_from_master(const Sender& sender, std::string_view call) {
-    if (!sender.was_master) log::warning("dropped {} from {}, who is not the master", call, sender.nickname);
-    return sender.was_master;
-}
-
 }  // namespace
+
+// While nobody is chased the master decides, and otherwise the chased player's client too.
+bool EnemyMultiplayer::is_from_decider(const Sender& sender, std::string_view call) const {
+    const bool decides = sender.was_master || (!WithoutOwner() && sender.nickname == owner);
+    if (!decides) log::warning("dropped {} from {}, who decides nothing for the enemy", call, sender.nickname);
+    return decides;
+}
 
 void EnemyMultiplayer::SendDataState(int nextState) {
     if (enviando_ || !WithoutOwner() || !mp->IsMasterClient()) return;
@@ -51,20 +54,21 @@ void EnemyMultiplayer::SendStatusSearch(Vec3 pos) {
     pv_->call("GetStatusSearch", SendTarget::AllViaServer, pos);
 }
 
-void EnemyMultiplayer::GetStatusSearch(Vec3 pos) {
+void EnemyMultiplayer::GetStatusSearch(Vec3 pos, const Sender& sender) {
+    if (!is_from_decider(sender, "GetStatusSearch") || !is_in_range(pos, "GetStatusSearch")) return;
     move_targets_to(pos);
     SetStatusEnemy(state_id::search);
 }
 
 void EnemyMultiplayer::SendStatusHeal() {
-    if (is_alone()) return GetStatusHeal();
+    if (is_alone()) return SetStatusEnemy(state_id::healing);
     if (!(WithoutOwner() ? mp->IsMasterClient() : IamOwner(owner))) return;
     enviando_ = true;
     pv_->call("GetStatusHeal", SendTarget::AllViaServer);
 }
 
-void EnemyMultiplayer::GetStatusHeal() {
-    SetStatusEnemy(state_id::healing);
+void EnemyMultiplayer::GetStatusHeal(const Sender& sender) {
+    if (is_from_decider(sender, "GetStatusHeal")) SetStatusEnemy(state_id::healing);
 }
 
 void EnemyMultiplayer::SendStateReset(bool justMasterClient) {
@@ -98,15 +102,16 @@ void EnemyMultiplayer::UpdatePos(Vec3 pos, bool useMaster, bool useOwner) {
     if (may_place_copies(useMaster, useOwner)) pv_->call("GetUpdatePos", SendTarget::Others, pos);
 }
 
-void EnemyMultiplayer::GetUpdatePos(Vec3 pos) {
-    agent->warp(pos);
+void EnemyMultiplayer::GetUpdatePos(Vec3 pos, const Sender& sender) {
+    if (is_from_decider(sender, "GetUpdatePos") && is_in_range(pos, "GetUpdatePos")) agent->warp(pos);
 }
 
 void EnemyMultiplayer::UpdateRotation(float angle, bool useMaster, bool useOwner) {
     if (may_place_copies(useMaster, useOwner)) pv_->call("GetUpdateRot", SendTarget::Others, angle);
 }
 
-void EnemyMultiplayer::GetUpdateRot(float angle) {
+void EnemyMultiplayer::GetUpdateRot(float angle, const Sender& sender) {
+    if (!is_from_decider(sender, "GetUpdateRot")) return;
     const Vec3 angles = object().angles();
     object().set_angles({angles.x, angle, angles.z});
 }
