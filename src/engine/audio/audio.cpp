@@ -67,8 +67,12 @@ void Audio::place(Voice& voice) const {
         constexpr float nearest_sided = 1;
         const Object& ears = listeners_.back()->object();
         const Vec3 offset = source.object().position() - ears.position();
-        distance_gain = source.gain_at(length(offset));
-        side = dot(offset, ears.right()) / std::max(length(offset), nearest_sided);
+        // A pair of speakers has no back, so a sound behind is a little quieter, and turning the head tells.
+        constexpr float behind_dip = 0.35F;
+        const float reach = std::max(length(offset), nearest_sided);
+        const float behind = std::max(0.0F, -dot(offset, ears.forward()) / reach);
+        distance_gain = source.gain_at(length(offset)) * (1 - behind_dip * behind);
+        side = dot(offset, ears.right()) / reach;
     }
     voice.mix.gain = clamp01(volume) * (source.group ? source.group->volume : 1) *
                      clamp01(source.volume * voice.volume_scale) * lerp(1.0F, distance_gain, blend);

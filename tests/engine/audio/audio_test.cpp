@@ -76,6 +76,17 @@ TEST_F(Sound, ComesFromItsSide) {
     EXPECT_NEAR(left_share("spatial_blend: 0", "[0, 0, 5]"), 0.5F, 0.01F);
 }
 
+TEST_F(Sound, IsQuieterBehindThanAhead) {
+    const auto loudness = [&](const std::string& position) {
+        place("volume: 0.5, spatial_blend: 1, min_distance: 10, max_distance: 20", position);
+        return peaks().x;
+    };
+    const float ahead = loudness("[5, 0, 0]");
+    ASSERT_GT(ahead, 0.1F);
+    EXPECT_NEAR(loudness("[-5, 0, 0]") / ahead, 0.65F, 0.02F);
+    EXPECT_NEAR(loudness("[-3, 0, 3]") / loudness("[3, 0, 3]"), 1 - 0.35F * std::sqrt(0.5F), 0.02F) << "on the left";
+}
+
 TEST_F(Sound, FadesWithDistanceGroupAndListener) {
     stage.assets().add_file("settings/mixer.yaml", "Quiet: 0.25");
     const auto loudness = [&](const std::string& fields, int distance) {
