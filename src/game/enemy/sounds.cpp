@@ -16,7 +16,7 @@ DESCRIBE(TypeAttackSound,
 DESCRIBE(ChaseSound, FIELDS(startChaseSound, enemigos, sonidos, ModifierVolumen, startSound, stopSound, restartSound));
 DESCRIBE(SoundEnemy, FIELDS(isChainSaw, chainsawIdle, chainsaw, clips),
          CALLS(ChainSawCut, RandomSound, PlayAttackSound));
-DESCRIBE(StepEnemiy, FIELDS(madera, concreto, tierra, agua, enemigo, layer, end, delayTimeWalk, delayTimeRun),
+DESCRIBE(StepEnemiy, FIELDS(madera, concreto, tierra, agua, metal, enemigo, layer, end, delayTimeWalk, delayTimeRun),
          FIELD_AS("start", start_point), CALLS(Step));
 DESCRIBE(SonidoEnemigo, FIELDS(DoorHit, DoorOpenHit, HitPlayer, OutPlayerHide, RoperoOpen, RoperoClose, Whoosh),
          CALLS(AudioClickAtPoint, OneAudioClickAtPoint, GeneralSound, GeneralSoundOneClip));
@@ -140,6 +140,7 @@ void StepEnemiy::update() {
     if (tag == "concreto") sonido_ = &concreto;
     if (tag == "tierra") sonido_ = &tierra;
     if (tag == "agua") sonido_ = &agua;
+    if (tag == "metal") sonido_ = &metal;
 }
 
 void StepEnemiy::Step(int value) {

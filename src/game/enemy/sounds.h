@@ -74,7 +74,7 @@ private:
 /// The enemy's footsteps, by the tag of the floor.
 class StepEnemiy : public Behaviour {
 public:
-    ClipSet madera, concreto, tierra, agua;
+    ClipSet madera, concreto, tierra, agua, metal;
     Ref<Object> enemigo;  ///< has the animator and the source
     LayerMask layer;
     Ref<Object> start_point, end;  ///< of the line that finds the floor

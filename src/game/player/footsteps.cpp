@@ -12,7 +12,7 @@
 
 namespace game {
 
-DESCRIBE(step, FIELDS(concreto, tierra, madera, metal, source, delayWalk, delayRun), CALLS(Step, ForceStep));
+DESCRIBE(step, FIELDS(concreto, tierra, madera, metal, agua, source, delayWalk, delayRun), CALLS(Step, ForceStep));
 DESCRIBE(PlayerSound);
 
 namespace {
@@ -42,6 +42,7 @@ void step::update() {
     if (tag == "madera") clips_ = &madera;
     if (tag == "tierra") clips_ = &tierra;
     if (tag == "metal") clips_ = &metal;
+    if (tag == "agua") clips_ = &agua;
 }
 
 bool step::is_striding() const {

@@ -13,6 +13,7 @@ public:
     ClipSet tierra;
     ClipSet madera;
     ClipSet metal;
+    ClipSet agua;
     Ref<AudioSource> source;
     // The least seconds between two steps, since blended clips may each ask for one.
     float delayWalk = 0.4F;

@@ -1,5 +1,7 @@
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
 #include "game/enemy/arena.h"
+#include "game/enemy/sounds.h"
 #include "game/player/controller.h"
 #include "game/world/doors/door.h"
 #include "game/world/doors/locker.h"
@@ -153,5 +155,26 @@ GAME_TEST(EnemyActions, ATriggerFiresForTheFirstInAndTheLastOut) {
     EXPECT_GT(enemy_position().z, 12);
 }
 
+GAME_TEST(EnemyActions, StepsSoundOfEachFloorHeCrosses) {
+    using Set = ClipSet StepEnemiy::*;
+    const std::pair<const char*, Set> floors[] = {{"concreto", &StepEnemiy::concreto},
+                                                  {"madera", &StepEnemiy::madera},
+                                                  {"tierra", &StepEnemiy::tierra},
+                                                  {"metal", &StepEnemiy::metal}};
+    for (const auto& [tag, heard] : floors) {
+        SCOPED_TRACE(tag);
+        Alone match({.objects = fmt::format("- {{name: Floor, tag: {}, layer: Ground, at: [0, -0.05, 10], "
+                                            "BoxCollider: {{size: [8, 0.1, 30]}}}}\n",
+                                            tag),
+                     .rest = 0.5F});
+        StepEnemiy& feet = *enemy().object().get<StepEnemiy>();
+        for (const Set set :
+             {&StepEnemiy::concreto, &StepEnemiy::madera, &StepEnemiy::tierra, &StepEnemiy::agua, &StepEnemiy::metal}) {
+            if (set != heard) (feet.*set).clear();
+        }
+        const AudioSource& source = *feet.enemigo->get<AudioSource>();
+        EXPECT_TRUE(match.run_until([&] { return source.is_playing(); }, 10));
+    }
+}
 }  // namespace
 }  // namespace arena

@@ -185,5 +185,19 @@ GAME_TEST(Footsteps, FollowTheGroundsTagAndKeepItOverAnUnknownOne) {
     }
 }
 
+GAME_TEST(Footsteps, SplashThroughWaterThatIsOnlyATrigger) {
+    Playing match(R"(
+- {name: Water, tag: agua, layer: Ground, at: [0, 0, 15], BoxCollider: {trigger: true, size: [8, 0.2, 10]}})");
+    step& feet = *match.player.pasos;
+    for (ClipSet* dry : {&feet.concreto, &feet.tierra, &feet.madera, &feet.metal}) dry->clear();
+    const auto hears_steps = [&] { return match.run_until([&] { return feet.source->is_playing(); }, 1); };
+
+    push_stick(match.hands, {0, 1});
+    EXPECT_FALSE(hears_steps());
+    ASSERT_TRUE(match.run_until([&] { return match.position().z > 12; }));
+    feet.source->stop();
+    EXPECT_TRUE(hears_steps());
+}
+
 }  // namespace
 }  // namespace game
