@@ -130,7 +130,8 @@ void CharacterSelect::AplicarGenero(const std::string& idName) {
     if (!chosen) return;
     if (chosen->isCharacter) {
         actualSelect = chosen->GetSelect();
-        SaveLoad::lastSelectCharacter = actualSelect->id;
+        // A group whose default is missing has nobody selected.
+        if (actualSelect) SaveLoad::lastSelectCharacter = actualSelect->id;
         Menu->UnlockedCharacter();
     }
     chosen->botonPrincipal.ApplyColor(true);
