@@ -14,7 +14,6 @@ public:
     /// A kinematic body stays where it is put, and takes no velocity or impulse; nor does one that is switched off.
     bool is_kinematic() const { return kinematic_; }
     void set_kinematic(bool kinematic);
-    bool uses_gravity() const { return gravity_; }
     void set_gravity(bool on);
 
     Vec3 velocity() const;

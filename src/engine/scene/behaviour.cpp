@@ -43,8 +43,4 @@ void Behaviour::call_after(float delay, std::string_view call) {
     world().schedule_call(*this, *info, delay);
 }
 
-void Behaviour::cancel_delayed_calls() {
-    world().cancel_calls(*this);
-}
-
 }  // namespace engine

@@ -28,7 +28,6 @@ public:
 
     /// Makes one of this component's listed calls after `delay` seconds, even if the object is off by then.
     void call_after(float delay, std::string_view call);
-    void cancel_delayed_calls();
 
     // Contacts reach disabled components of active objects too.
     virtual void trigger_enter(Collider& /*other*/) {}

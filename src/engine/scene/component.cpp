@@ -23,7 +23,6 @@ void Component::set_enabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (!created_) return;
-    world().note_hierarchy_change();
     synchronise();
 }
 
@@ -72,7 +71,6 @@ void Component::destroy_now() {
     const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Component>::get);
     world().bury(std::move(*place));
     siblings.erase(place);
-    world().note_hierarchy_change();
 }
 
 }  // namespace engine

@@ -25,7 +25,6 @@ void Object::refresh(std::span<Object* const> roots) {
     std::vector<Component*> affected;
     for (Object* root : roots) root->spread_activity(affected);
     if (affected.empty()) return;
-    world().note_hierarchy_change();
     std::ranges::stable_sort(affected, {}, [](const Component* each) { return each->order_; });
     for (Component* component : affected) component->synchronise();
 }
@@ -99,7 +98,6 @@ std::unique_ptr<Object> Object::detach() {
     std::unique_ptr<Object> self = std::move(*place);
     parent_->children_.erase(place);
     parent_ = nullptr;
-    world().note_hierarchy_change();
     return self;
 }
 
@@ -113,14 +111,6 @@ int Object::sibling_index() const {
     if (!parent_) return 0;
     const auto& siblings = parent_->children_;
     return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Object>::get) - siblings.begin());
-}
-
-void Object::set_sibling_index(int index) {
-    Object* parent = parent_;
-    if (!parent) return;
-    std::unique_ptr<Object> self = detach();
-    parent->children_.insert(parent->children_.begin() + std::clamp(index, 0, parent->child_count()), std::move(self));
-    parent_ = parent;
 }
 
 Ref<Object> Object::find(std::string_view relative_path) {
@@ -147,10 +137,7 @@ Object& Object::create_child(std::string child_name) {
 Component& Object::attach(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     added.bind(*this);
-    if (active_in_scene_) {
-        world().note_hierarchy_change();
-        added.synchronise();
-    }
+    if (active_in_scene_) added.synchronise();
     return added;
 }
 

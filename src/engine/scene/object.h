@@ -56,8 +56,6 @@ public:
     /// None moves the object to the top of the scene.
     void set_parent(const Ref<Object>& parent, bool keep_world_pose = true);
     int sibling_index() const;
-    /// An index past the end makes it the last.
-    void set_sibling_index(int index);
     /// Follows "Child/Grandchild". A step may be ".", "..", or "**" for any depth. Finds inactive objects too.
     Ref<Object> find(std::string_view relative_path);
     Object& create_child(std::string child_name);

@@ -165,12 +165,6 @@ void World::schedule_call(Entity& target, const CallInfo& call, float delay) {
     delayed_calls_.push_back({target, &call, clock_.time + delay});
 }
 
-void World::cancel_calls(Entity& target) {
-    for (Appointment& each : delayed_calls_) {
-        if (each.target.get() == &target) each.target = nullptr;
-    }
-}
-
 void World::schedule_destruction(Entity& target, float delay) {
     destructions_.push_back({target, nullptr, clock_.time + delay});
 }

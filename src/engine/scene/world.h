@@ -76,8 +76,6 @@ public:
     /// The first active object of that name or tag, at any depth. These search the whole scene.
     Ref<Object> find_named(std::string_view name) const;
     Ref<Object> find_tagged(std::string_view tag) const;
-    /// Grows whenever a component is added, removed, switched, or its object moved to another place in the hierarchy.
-    std::uint64_t hierarchy_version() const { return hierarchy_version_; }
 
     /// Moves the children of a sleeping `staging` object under `parent`, and wakes them together.
     void adopt_children(Object& staging, Object& parent);
@@ -110,9 +108,7 @@ private:
 
     Scheduler& scheduler() const { return *scheduler_; }
     void enlist(Component& component);
-    void note_hierarchy_change() { ++hierarchy_version_; }
     void schedule_call(Entity& target, const CallInfo& call, float delay);
-    void cancel_calls(Entity& target);
     void schedule_destruction(Entity& target, float delay);
     void bury(std::unique_ptr<Entity> destroyed) { graveyard_.push_back(std::move(destroyed)); }
 
@@ -127,7 +123,6 @@ private:
     Random random_;
     Clock clock_;
     double unsimulated_time_ = 0;
-    std::uint64_t hierarchy_version_ = 0;
     bool quitting_ = false;
 
     std::vector<std::unique_ptr<System>> systems_;
