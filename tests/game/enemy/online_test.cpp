@@ -98,11 +98,13 @@ TEST(EnemyOnline, DropsWhatAPeerMayNotSay) {
     party.send(2, "GetStatusSearch", Vec3(5, 0, 5));
     party.send(2, "GetUpdatePos", Vec3(30, 0, 30));
     party.send(0, "GetUpdatePos", Vec3(1e9F, 0, 0));
+    party.send(2, "GetTargetPlayerPun", std::string("Nobody123"));
     party.run_for(1);
     party.each([](int) {
         EXPECT_EQ(enemy().ActualState, StateEnemy::Idle);
         EXPECT_EQ(enemy().enemyHealth->Health, 80);
         EXPECT_LT(length(enemy().object().position()), 5);
+        EXPECT_TRUE(enemy().WithoutOwner());
     });
 }
 

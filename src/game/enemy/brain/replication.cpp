@@ -45,6 +45,7 @@ void EnemyMultiplayer::SendTargetPlayerPun(const std::string& namePlayer) {
 // The first report wins. One that crossed the stun on its way must not end it.
 void EnemyMultiplayer::GetTargetPlayerPun(const std::string& namePlayer) {
     if (!WithoutOwner() || entered_ == StateEnemy::Healing) return;
+    if (mp->multijugador && !is_in_room(namePlayer, "GetTargetPlayerPun")) return;
     SetPlayerChase(namePlayer);
 }
 
