@@ -164,12 +164,17 @@ TEST_F(Sound, KeepsTimeWithoutADevice) {
     EXPECT_FALSE(source.is_playing());
 }
 
-TEST_F(Sound, EveryClipKnowsItsLengthAndABadOneIsNamed) {
+TEST_F(Sound, EveryClipIsAudibleAndKnowsItsLengthAndABadOneIsNamed) {
+    constexpr float faintest_peak = 0.03F;  // -30 dB
     const std::vector<std::string> names = stage.assets().names("sounds", ".ogg");
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names) {
         const Asset<AudioClip> clip = stage.assets().load<AudioClip>(name);
-        EXPECT_EQ(clip->length(), Decoder(clip->file()).length()) << name;
+        Decoder decoder(clip->file());
+        EXPECT_EQ(clip->length(), decoder.length()) << name;
+        float peak = 0;
+        for (const float sample : decoder.read(decoder.length() + 1, false)) peak = std::max(peak, std::abs(sample));
+        EXPECT_GE(peak, faintest_peak) << name << " is silent";
     }
     std::ofstream(sounds() / "damaged.ogg") << std::string(100, 'x');
     for (const char* name : {"damaged", "absent"}) {
