@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "bench/clocks.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_output.h"
@@ -81,11 +84,14 @@ public:
         move_the_others();
         return wall_ms([&] {
             step();
-            draw_calls = window_.draw_now().draw_calls;
+            const render::Statistics drawn = window_.draw_now();
+            draw_calls = drawn.draw_calls;
+            shadow_draw_calls = drawn.shadow_draw_calls;
         });
     }
 
     int draw_calls = 0;  ///< of the last frame, shadow maps included
+    int shadow_draw_calls = 0;
 
 private:
     Vec3 ahead(float right, float forward) const {
@@ -120,19 +126,32 @@ void level_worst_view(benchmark::State& state) {
         Crowd crowd(static_cast<int>(state.range(0)));
         std::vector<std::pair<double, Viewpoint>> costs;
         double worst_first_ms = 0;
-        int most_calls = 0, most_first_calls = 0;
-        for (const Viewpoint& view : viewpoints()) {
+        int most_calls = 0, most_first_calls = 0, most_shadow_calls = 0;
+        std::vector<Viewpoint> sweep = viewpoints();
+        if (const char* fixed = std::getenv("WORST_VIEW")) {  // "x,y,z,yaw" skips the sweep
+            Viewpoint one{};
+            std::sscanf(fixed, "%f,%f,%f,%f", &one.feet.x, &one.feet.y, &one.feet.z, &one.yaw);
+            sweep = {one, one};
+        }
+        for (const Viewpoint& view : sweep) {
             crowd.go_to(view);
             const double first_ms = crowd.frame();
             if (!costs.empty()) worst_first_ms = std::max(worst_first_ms, first_ms);  // the first loads the level
             most_first_calls = std::max(most_first_calls, crowd.draw_calls);
             costs.emplace_back(std::min(first_ms, crowd.frame()), view);
             most_calls = std::max(most_calls, crowd.draw_calls);
+            most_shadow_calls = std::max(most_shadow_calls, crowd.shadow_draw_calls);
         }
         std::ranges::sort(costs, {}, [](const auto& cost) { return cost.first; });
         const Viewpoint worst = costs.back().second;
         crowd.go_to(worst);
+        const double cpu_before = bench::now_ms(CLOCK_PROCESS_CPUTIME_ID), main_before = bench::thread_ms();
         for ([[maybe_unused]] auto _ : state) state.SetIterationTime(crowd.frame() / 1000);
+        // At the worst view, settled; the processor's time is that of all threads, then the main one's alone.
+        state.counters["draw_calls"] = crowd.draw_calls;
+        state.counters["shadow_draw_calls"] = crowd.shadow_draw_calls;
+        state.counters["cpu_ms"] = (bench::now_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu_before) / state.iterations();
+        state.counters["main_ms"] = (bench::thread_ms() - main_before) / state.iterations();
 
         state.SetLabel(
             fmt::format("at {:.0f},{:.0f},{:.0f} yaw {}", worst.feet.x, worst.feet.y, worst.feet.z, worst.yaw));
@@ -141,6 +160,7 @@ void level_worst_view(benchmark::State& state) {
         state.counters["median_view_fps"] = 1000 / costs[costs.size() / 2].first;
         state.counters["most_draw_calls"] = most_calls;
         state.counters["most_first_sight_draw_calls"] = most_first_calls;
+        state.counters["most_shadow_draw_calls"] = most_shadow_calls;
         state.counters["worst_first_sight_ms"] = worst_first_ms;
     });
 }

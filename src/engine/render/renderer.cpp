@@ -74,11 +74,12 @@ private:
         const auto shown = rooms.look(view.eye, view.view_projection);
         Lighting lighting(std::move(shot.lamps), ambient_by_room(shot), rooms, shown, view);
         const Draws draws = scenery_.draws(lighting);
-        if (quality_->shadows > 0) shadows_.update(lighting.lamps(), draws, statistics_);
+        surfaces_->plan(draws, shown, view, lighting);
+        if (quality_->shadows > 0) shadows_.update(lighting, rooms, draws, statistics_);
 
         post_.begin(view.size, view.fog_color);
         shadows_.bind(SurfacePass::shadow_unit);
-        surfaces_->draw(draws, shown, view, lighting, statistics_);
+        surfaces_->draw(view, statistics_);
         sprites_.draw_in_world(effect_sprites(view, rooms, lighting, textures_), view, statistics_);
         sprites_.draw_in_world(label_sprites(interface, view, textures_), view, statistics_);
 

@@ -8,10 +8,15 @@ namespace engine::render {
 struct Statistics {
     int draw_calls = 0;
     int triangles = 0;
+    int shadow_draw_calls = 0;  ///< of those, into shadow maps
 
     void count(std::size_t indices) {
         ++draw_calls;
         triangles += static_cast<int>(indices / 3);
+    }
+    void count_shadow(std::size_t indices) {
+        count(indices);
+        ++shadow_draw_calls;
     }
 };
 

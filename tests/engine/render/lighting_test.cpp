@@ -94,6 +94,26 @@ TEST(Lighting, LampsFadeSwitchAimAndCastShadowsThatFollowTheCaster) {
     EXPECT_LT(studio.level_at({-3, 0, 3}), full / 2);
 }
 
+TEST(Lighting, AShadowMapIsRedrawnOnlyWhenSomethingInItsLampsLightMoves) {
+    Studio studio(house + "- {name: EastLamp, at: [3, 3, 0], Light: {intensity: 2, range: 25}}\n");
+    device().quality = 1;
+    studio.object("/Door").set_active(true);
+    look_from({0.3F, 2, 0}, -90, 20);  // in the doorway, which shows both rooms
+    // Within the reach of both lamps, but the shut door keeps the eastern one's light out of its room.
+    Object& table = studio.object("/Table");
+    table.set_active(true);
+    table.get<Decal>()->casts_shadow = true;
+    table.set_position({-2, 0.5F, 0});
+    studio.window().draw_now();
+    table.move_by({0, 0, 0.1F});  // which takes it out of the batched scenery
+    studio.window().draw_now();
+    EXPECT_EQ(studio.window().draw_now().shadow_draw_calls, 0) << "nothing moved";
+    for (int frame = 0; frame < 3; ++frame) {
+        table.move_by({0, 0, 0.1F});
+        EXPECT_EQ(studio.window().draw_now().shadow_draw_calls, 1) << "the western lamp's map, with the table";
+    }
+}
+
 TEST(Lighting, ANormalMapTurnsASurfaceTowardsOrAwayFromTheLamp) {
     const support::TemporaryDirectory folder;
     std::filesystem::create_directories(folder.path() / "textures");

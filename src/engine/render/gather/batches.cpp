@@ -1,5 +1,9 @@
 #include "engine/render/gather/batches.h"
 
+#include <algorithm>
+#include <tuple>
+
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/passes/colors.h"
 
@@ -74,12 +78,39 @@ Batches::Piece Batches::append(Key key, std::span<const SurfaceVertex> vertices,
 }
 
 void Batches::upload() {
-    for (Batch& batch : batches_) {
+    // A stretch's materials follow each other in the map, the solid ones first.
+    const auto stretch_order = [](const Batch* batch) {
+        const Key& key = batch->key;
+        return std::tuple(key.rooms, key.cell, !key.casts_shadow, key.material->blend != Blend::opaque);
+    };
+    std::vector<Batch*> ordered;
+    for (Batch& batch : batches_) ordered.push_back(&batch);
+    std::ranges::stable_sort(ordered, {}, stretch_order);
+
+    for (std::size_t first = 0, end = 0; first < ordered.size(); first = end) {
+        const Key& key = ordered[first]->key;
+        std::vector<SurfaceVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        for (end = first; end < ordered.size(); ++end) {
+            Batch& batch = *ordered[end];
+            if (batch.key.rooms != key.rooms || batch.key.cell != key.cell) break;
+            batch.first = indices.size();
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            for (const std::uint32_t index : batch.indices) indices.push_back(base + index);
+            std::ranges::copy(batch.vertices, std::back_inserter(vertices));
+        }
+        Geometry& geometry = geometries_.emplace_back(vertices, indices);
+        for (std::size_t i = first; i < end; ++i) ordered[i]->geometry = &geometry;
+    }
+
+    for (Batch* const batch_in_order : ordered) {
+        Batch& batch = *batch_in_order;
         Bounds bounds{batch.vertices.front().position, batch.vertices.front().position};
         for (const SurfaceVertex& vertex : batch.vertices) bounds = bounds | Bounds{vertex.position, vertex.position};
-        const IndexRange all(0, batch.indices.size());
-        batch.geometry.emplace(std::exchange(batch.vertices, {}), std::exchange(batch.indices, {}));
-        draws_.push_back({.geometry = &*batch.geometry,
+        const IndexRange all(batch.first, batch.indices.size());
+        batch.vertices = {};
+        batch.indices = {};
+        draws_.push_back({.geometry = batch.geometry,
                           .indices = all,
                           .material = batch.key.material,
                           .bounds = bounds,
@@ -89,7 +120,10 @@ void Batches::upload() {
 }
 
 void Batches::remove(std::span<const Piece> pieces) {
-    for (const Piece& piece : pieces) batches_[piece.batch].geometry->erase(piece.indices);
+    for (const Piece& piece : pieces) {
+        const Batch& batch = batches_[piece.batch];
+        batch.geometry->erase({batch.first + piece.indices.first, piece.indices.count});
+    }
 }
 
 }  // namespace engine::render

@@ -14,7 +14,8 @@ struct Appearance;
 namespace engine::render {
 
 /// Meshes that stand still, merged by material for each stretch of a room. A stretch is short enough for a few
-/// lamps to be all that reach it.
+/// lamps to be all that reach it. The materials of a stretch share one geometry, in which they lie side by side, so
+/// that a shadow map takes the whole stretch in one draw.
 class Batches {
 public:
     /// Where some of one mesh's triangles went.
@@ -52,13 +53,15 @@ private:
         Key key;
         std::vector<SurfaceVertex> vertices;
         std::vector<std::uint32_t> indices;
-        std::optional<Geometry> geometry;
+        Geometry* geometry = nullptr;
+        std::uint32_t first = 0;  ///< of its indices in `geometry`
     };
 
     Piece append(Key key, std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices);
 
     std::map<Key, std::size_t> index_;
     std::deque<Batch> batches_;
+    std::deque<Geometry> geometries_;
     std::vector<Draw> draws_;
 };
 

@@ -69,7 +69,11 @@ Lighting::Lighting(std::vector<Lamp> lamps, std::vector<glm::vec3> ambient, cons
         if (shown[lamp.room].empty()) lamp.haze = 0;
         matters_[lamp.room] = true;
         lamps_.push_back(lamp);
-        for (const auto& beam : beams) by_room_[beam.room].push_back({&lamps_.back(), beam.opening, beam.strength});
+        std::vector<int>& lit = rooms_lit_.emplace_back();
+        for (const auto& beam : beams) {
+            by_room_[beam.room].push_back({&lamps_.back(), beam.opening, beam.strength});
+            if (std::ranges::find(lit, beam.room) == lit.end()) lit.push_back(beam.room);
+        }
     }
 }
 

@@ -27,6 +27,8 @@ public:
     glm::vec3 ambient(int room) const { return ambient_[room]; }
     /// The room is on show, or what stands in it may throw a shadow into one that is.
     bool matters(int room) const { return matters_[room]; }
+    /// The rooms that one of `lamps()` sheds light into, its own first.
+    std::span<const int> rooms_lit_by(const Lamp& lamp) const { return rooms_lit_[&lamp - lamps_.data()]; }
 
     /// The `count` lamps that do most for something, the strongest first.
     std::vector<Reach> strongest(const Bounds& bounds, std::span<const int> rooms, std::size_t count) const;
@@ -38,6 +40,7 @@ private:
     std::vector<glm::vec3> ambient_;
     std::vector<std::vector<Reach>> by_room_;
     std::vector<bool> matters_;
+    std::vector<std::vector<int>> rooms_lit_;
 };
 
 }  // namespace engine::render

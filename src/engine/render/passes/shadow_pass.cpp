@@ -16,6 +16,7 @@ constexpr float widest_angle = 146;
 constexpr float rim_angle = 20;         ///< shadows fade towards a map's edge, so it is wider than the cone
 constexpr float housing_radius = 0.7F;  ///< what is this near to a lamp is part of it, and casts nothing
 constexpr float slope_bias = 1.5F;
+constexpr std::size_t most_moving_refreshes = 3;  ///< maps a frame redrawn only because something in them moved
 
 void allocate(const gl::Texture& maps, int layers) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, maps.id());
@@ -49,11 +50,17 @@ void mix_casters_into(std::size_t& signature, std::span<const Draw* const> caste
     }
 }
 
-std::vector<const Draw*> casters_for(const Lamp& lamp, std::span<const Draw> draws) {
+bool overlap(const Bounds& a, const Bounds& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+/// `lit` holds the rooms that the lamp's light enters.
+std::vector<const Draw*> casters_for(const Lamp& lamp, std::span<const Bounds> lit, std::span<const Draw> draws) {
     std::vector<const Draw*> casters;
     for (const Draw& draw : draws) {
         const bool solid = draw.material->blend == Blend::opaque;
         if (draw.casts_shadow && solid && draw.bounds.distance_to(lamp.position) < lamp.range &&
+            std::ranges::any_of(lit, [&](const Bounds& room) { return overlap(room, draw.bounds); }) &&
             ClipRect::whole().may_show(draw.bounds, lamp.shadow_transform)) {
             casters.push_back(&draw);
         }
@@ -70,8 +77,9 @@ ShadowPass::ShadowPass()
     glSamplerParameteri(sampler_.id(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-void ShadowPass::update(std::span<Lamp> lamps, const Draws& draws, Statistics& statistics) {
+void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws& draws, Statistics& statistics) {
     ++frame_;
+    const std::span<Lamp> lamps = lighting.lamps();
     std::vector<Lamp*> casting;
     for (Lamp& lamp : lamps) {
         if (!lamp.casts_shadows || casting.size() == layer_capacity) continue;
@@ -89,10 +97,28 @@ void ShadowPass::update(std::span<Lamp> lamps, const Draws& draws, Statistics& s
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(slope_bias, 1);
+    std::vector<Pending> pending;
     for (Lamp* lamp : casting) {
         lamp->shadow_layer = claim_layer(*lamp);
         lamp->shadow_transform = shadow_transform(*lamp);
-        refresh(*lamp, draws, statistics);
+        std::vector<Bounds> lit;
+        for (const int room : lighting.rooms_lit_by(*lamp)) lit.push_back(rooms.bounds(room));
+        if (auto change = refresh_scenery(*lamp, lit, draws, statistics)) pending.push_back(std::move(*change));
+    }
+    // What moves is redrawn in a few maps a frame, those that have waited longest first; a map whose scenery
+    // changed cannot wait.
+    std::ranges::stable_sort(pending, {}, [&](const Pending& change) {
+        return std::pair(!change.urgent, layers_[change.lamp->shadow_layer].refreshed);
+    });
+    for (std::size_t i = 0; i < pending.size() && (pending[i].urgent || i < most_moving_refreshes); ++i) {
+        const Pending& change = pending[i];
+        Layer& layer = layers_[change.lamp->shadow_layer];
+        layer.signature = change.signature;
+        layer.refreshed = frame_;
+        attach(GL_READ_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, change.lamp->shadow_layer);
+        attach(GL_DRAW_FRAMEBUFFER, framebuffer_, maps_, change.lamp->shadow_layer);
+        glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        draw(*change.lamp, change.casters, statistics);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -110,32 +136,42 @@ int ShadowPass::claim_layer(const Lamp& lamp) {
     return static_cast<int>(layer - layers_.begin());
 }
 
-void ShadowPass::refresh(const Lamp& lamp, const Draws& draws, Statistics& statistics) {
+std::optional<ShadowPass::Pending> ShadowPass::refresh_scenery(const Lamp& lamp, std::span<const Bounds> lit,
+                                                               const Draws& draws, Statistics& statistics) {
     Layer& layer = layers_[lamp.shadow_layer];
-    const auto scenery = casters_for(lamp, draws.batched);
+    const auto scenery = casters_for(lamp, lit, draws.batched);
     std::size_t signature = 0;
     mix_into(signature, lamp.shadow_transform);
     mix_casters_into(signature, scenery);
-    if (std::exchange(layer.scenery_signature, signature) != signature) {
+    const bool scenery_changed = std::exchange(layer.scenery_signature, signature) != signature;
+    if (scenery_changed) {
         attach(GL_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
         glClear(GL_DEPTH_BUFFER_BIT);
         draw(lamp, scenery, statistics);
     }
 
-    const auto loose = casters_for(lamp, draws.loose);
+    auto loose = casters_for(lamp, lit, draws.loose);
     mix_casters_into(signature, loose);
-    if (std::exchange(layer.signature, signature) == signature) return;
-    attach(GL_READ_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
-    attach(GL_DRAW_FRAMEBUFFER, framebuffer_, maps_, lamp.shadow_layer);
-    glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-    draw(lamp, loose, statistics);
+    if (layer.signature == signature) return std::nullopt;
+    return Pending{&lamp, std::move(loose), signature, scenery_changed};
 }
 
 void ShadowPass::draw(const Lamp& lamp, std::span<const Draw* const> casters, Statistics& statistics) {
-    for (const Draw* caster : casters) {
-        program_.set("u_transform", lamp.shadow_transform * caster->model);
-        caster->geometry->draw(caster->indices);
-        statistics.count(caster->indices.count);
+    // The map knows no materials, so what lies side by side in one geometry is drawn at once.
+    for (std::size_t first = 0, end = 0; first < casters.size(); first = end) {
+        const Draw& caster = *casters[first];
+        IndexRange range = caster.indices;
+        for (end = first + 1; end < casters.size(); ++end) {
+            const Draw& next = *casters[end];
+            if (next.geometry != caster.geometry || next.model != caster.model ||
+                next.indices.first != range.first + range.count) {
+                break;
+            }
+            range.count += next.indices.count;
+        }
+        program_.set("u_transform", lamp.shadow_transform * caster.model);
+        caster.geometry->draw(range);
+        statistics.count_shadow(range.count);
     }
 }
 

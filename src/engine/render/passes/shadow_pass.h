@@ -1,22 +1,26 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/passes/frame.h"
+#include "engine/render/passes/lighting.h"
 
 namespace engine::render {
 
 /// Keeps a shadow map for each of the nearest lamps: down a spot's cone, or below a point light. The batched
-/// scenery is drawn once for each lamp; what moves is added to a copy of that, in the frames in which it moved.
+/// scenery is drawn once for each lamp; what moves is added to a copy of that, in the frames in which it moved, in a
+/// few maps a frame.
 class ShadowPass {
 public:
     ShadowPass();
 
-    /// Gives the first lamps that cast shadows their `shadow_layer` and `shadow_transform`.
-    void update(std::span<Lamp> lamps, const Draws& draws, Statistics& statistics);
+    /// Gives the first lamps that cast shadows their `shadow_layer` and `shadow_transform`. Only what stands in a
+    /// room that a lamp lights can throw its shadow.
+    void update(Lighting& lighting, const RoomGraph& rooms, const Draws& draws, Statistics& statistics);
     void bind(int unit) const;
 
 private:
@@ -27,10 +31,21 @@ private:
         std::uint64_t last_used = 0;
         std::size_t scenery_signature = 0;
         std::size_t signature = 0;
+        std::uint64_t refreshed = 0;  ///< the frame
+    };
+
+    /// A map to redraw what moves in.
+    struct Pending {
+        const Lamp* lamp;
+        std::vector<const Draw*> casters;
+        std::size_t signature;
+        bool urgent;  ///< its scenery was redrawn
     };
 
     int claim_layer(const Lamp& lamp);
-    void refresh(const Lamp& lamp, const Draws& draws, Statistics& statistics);
+    /// Redraws the scenery's map if it changed, and tells whether the map with what moves is out of date.
+    std::optional<Pending> refresh_scenery(const Lamp& lamp, std::span<const Bounds> lit, const Draws& draws,
+                                           Statistics& statistics);
     void draw(const Lamp& lamp, std::span<const Draw* const> casters, Statistics& statistics);
 
     gl::Program program_;

@@ -103,44 +103,54 @@ void SurfacePass::warm_up() {
     }
 }
 
-void SurfacePass::draw(const Draws& draws, std::span<const ClipRect> shown, const View& view, const Lighting& lighting,
-                       Statistics& statistics) {
-    struct Queued {
-        std::pair<Queue, float> order;
-        const Draw* draw;
-    };
-    std::vector<Queued> queued;
+void SurfacePass::plan(const Draws& draws, std::span<const ClipRect> shown, const View& view, Lighting& lighting) {
+    planned_.clear();
     for (const std::span<const Draw> list : {draws.batched, std::span(draws.loose)}) {
         for (const Draw& draw : list) {
             if (!on_show(draw, shown, view)) continue;
             // By the far side, so that furniture comes before the floor and the walls around it.
             const float distance = glm::distance(draw.bounds.center(), view.eye) + glm::length(draw.bounds.size()) / 2;
             const Queue queue = queue_of(draw);
-            queued.push_back({{queue, queue == Queue::Blended ? -distance : distance}, &draw});
+            planned_.push_back({.order = {queue, queue == Queue::Blended ? -distance : distance}, .draw = &draw});
         }
     }
-    std::ranges::stable_sort(queued, {}, &Queued::order);
+    std::ranges::stable_sort(planned_, {}, &Planned::order);
 
+    const std::span<Lamp> lamps = lighting.lamps();
+    std::vector<bool> shadow_shows(lamps.size(), false);
+    for (Planned& planned : planned_) {
+        const Draw& draw = *planned.draw;
+        // A shut door stands in two rooms, and must not take the light of the one behind it.
+        std::vector<int> rooms(draw.rooms.begin(), draw.rooms.end());
+        std::erase_if(rooms, [&](int room) { return shown[room].empty(); });
+        planned.lights = lighting.strongest(draw.bounds, rooms, quality_.lights);
+        planned.shader = shader_for(draw, planned.order.first, planned.lights.size(), is_fine(draw, view));
+        planned.lights.resize(std::min<std::size_t>(planned.lights.size(), planned.shader.lights));
+        planned.program = &program(planned.shader);
+        planned.ambient = lighting.ambient(rooms.front());
+        if (draw.foreground) continue;
+        const std::size_t shadowed = std::min<std::size_t>(planned.lights.size(), quality_.shadows);
+        for (std::size_t i = 0; i < shadowed; ++i) shadow_shows[planned.lights[i].lamp - lamps.data()] = true;
+    }
+    for (std::size_t i = 0; i < lamps.size(); ++i) lamps[i].casts_shadows = lamps[i].casts_shadows && shadow_shows[i];
+}
+
+void SurfacePass::draw(const View& view, Statistics& statistics) {
     for (auto& [shader, program] : programs_) {
         program.use();
         program.set("u_view_projection", view.view_projection);
         program.set("u_eye", view.eye);
     }
-    for (const auto& [order, draw] : queued) {
-        // A shut door stands in two rooms, and must not take the light of the one behind it.
-        std::vector<int> rooms(draw->rooms.begin(), draw->rooms.end());
-        std::erase_if(rooms, [&](int room) { return shown[room].empty(); });
-        auto lights = lighting.strongest(draw->bounds, rooms, quality_.lights);
-        const Shader shader = shader_for(*draw, order.first, lights.size(), is_fine(*draw, view));
-        lights.resize(std::min<std::size_t>(lights.size(), shader.lights));
-        gl::Program& chosen = program(shader);
+    for (const Planned& planned : planned_) {
+        const Draw& draw = *planned.draw;
+        gl::Program& chosen = *planned.program;
         chosen.use();
-        set_state(*draw, order.first);
-        set_material(chosen, *draw);
-        set_light_matrices(chosen, lights, shader.lights, *draw);
-        chosen.set("u_constants", constants_for(*draw, lights, shader.lights, view, lighting.ambient(rooms.front())));
-        draw->geometry->draw(draw->indices);
-        statistics.count(draw->indices.count);
+        set_state(draw, planned.order.first);
+        set_material(chosen, draw);
+        set_light_matrices(chosen, planned.lights, planned.shader.lights, draw);
+        chosen.set("u_constants", constants_for(draw, planned.lights, planned.shader.lights, view, planned.ambient));
+        draw.geometry->draw(draw.indices);
+        statistics.count(draw.indices.count);
     }
     glDepthRangef(0, 1);
 }

@@ -6,11 +6,11 @@
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/passes/frame.h"
+#include "engine/render/passes/lighting.h"
 #include "engine/render/visibility/clip_rect.h"
 
 namespace engine::render {
 
-class Lighting;
 class TextureCache;
 
 /// Draws meshes, lit, fogged and tone-mapped, into the bound target.
@@ -22,9 +22,11 @@ public:
 
     /// Draws a little with every shader: a software rasteriser compiles on first use, which must not be in a chase.
     void warm_up();
-    /// `shown` is by room.
-    void draw(const Draws& draws, std::span<const ClipRect> shown, const View& view, const Lighting& lighting,
-              Statistics& statistics);
+    /// Chooses what is drawn and by which lamps it is lit; `shown` is by room. Lamps whose shadows would fall on
+    /// nothing drawn stop casting them.
+    void plan(const Draws& draws, std::span<const ClipRect> shown, const View& view, Lighting& lighting);
+    /// Draws what was planned.
+    void draw(const View& view, Statistics& statistics);
 
 private:
     /// The order of drawing. Whatever hides most comes first, since hidden pixels are not shaded.
@@ -37,6 +39,15 @@ private:
         auto operator<=>(const Shader&) const = default;
     };
 
+    struct Planned {
+        std::pair<Queue, float> order;
+        const Draw* draw;
+        Shader shader;
+        gl::Program* program;
+        std::vector<Lighting::Reach> lights;
+        glm::vec3 ambient;
+    };
+
     static Queue queue_of(const Draw& draw);
     static void set_state(const Draw& draw, Queue queue);
     Shader shader_for(const Draw& draw, Queue queue, std::size_t lights, bool fine) const;
@@ -47,6 +58,7 @@ private:
     TextureCache& textures_;
     gl::Sampler sampler_;
     std::map<Shader, gl::Program> programs_;
+    std::vector<Planned> planned_;
 };
 
 }  // namespace engine::render
