@@ -149,7 +149,7 @@ void read_value(Translations& value, const Node& node, const ReadContext& contex
     constexpr std::string_view prefix = "text:";
     value = {};
     if (node.is_null()) return;
-    if (!node.text().starts_with(prefix)) node.fail("expected a text key, such as text:lever.no_power");
+    if (!node.text().starts_with(prefix)) node.fail("expected a text key, such as text:machines.no_power");
     value = *asked_by(node, [&] { return context.assets.load<Translations>(node.text().substr(prefix.size())); });
 }
 
