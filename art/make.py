@@ -9,6 +9,7 @@ import argparse
 import importlib
 import os
 import pkgutil
+import shutil
 import subprocess
 import sys
 from pathlib import Path
@@ -38,6 +39,8 @@ def make_here(group, names):
 def make(group, names):
     if importlib.import_module(group).__dict__.get("NEEDS_BLENDER") and "bpy" not in sys.modules:
         targets = [f"{group}/{name}" for name in names] or [group]
+        if not shutil.which("blender"):
+            sys.exit(f"{group} is made in Blender, which is missing; art/packages.txt lists what the art needs")
         # One thread: with more, Blender sums in varying order and a reduced mesh differs from run to run.
         blender = ["blender", "-b", "--factory-startup", "-t", "1", "--python-exit-code", "1"]
         # Blender takes its library from the first Python on the path, and that must be the system's.
