@@ -48,7 +48,7 @@ std::optional<float> peek_vorbis_length(const std::filesystem::path& path) {
 AudioClip AudioClip::load(Assets& assets, const std::string& name) {
     auto file = assets.locate("sounds/" + name + ".ogg");
     if (!file) file = assets.locate("sounds/" + name + ".wav");
-    if (!file) throw LoadError(fmt::format("sounds/{}.ogg is missing", name));
+    if (!file) assets.fail_missing("sounds/" + name + ".ogg");
 
     AudioClip clip;
     clip.file_ = *file;

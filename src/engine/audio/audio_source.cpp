@@ -12,8 +12,13 @@ DESCRIBE(AudioSource,
          CALLS(play, stop, play_clip, play_one_shot, set_volume));
 
 MixerGroup MixerGroup::load(Assets& assets, const std::string& name) {
-    const Node* volume = assets.yaml("settings/mixer.yaml").find(name);
-    if (!volume) throw LoadError(fmt::format("settings/mixer.yaml has no group \"{}\"", name));
+    const Node& groups = assets.yaml("settings/mixer.yaml");
+    const Node* volume = groups.find(name);
+    if (!volume) {
+        std::vector<std::string_view> known;
+        for (const auto& [group, entry] : groups.entries()) known.push_back(group);
+        throw LoadError(fmt::format("settings/mixer.yaml has no group \"{}\"{}", name, nearest_hint(name, known)));
+    }
     return {volume->number()};
 }
 

@@ -32,13 +32,25 @@ std::optional<fs::path> Assets::locate(const std::string& path) const {
 std::string Assets::read(const std::string& path) const {
     if (const auto held = memory_files_.find(path); held != memory_files_.end()) return held->second;
     const auto file = locate(path);
-    if (!file) throw LoadError(fmt::format("{} is missing", path));
+    if (!file) fail_missing(path);
 
     std::string content(fs::file_size(*file), '\0');
     if (!std::ifstream(*file, std::ios::binary).read(content.data(), std::ssize(content))) {
         throw LoadError(fmt::format("{} cannot be read", path));
     }
     return content;
+}
+
+void Assets::fail_missing(const std::string& path) const {
+    // The top folder says what kind of file it is; a mistake may lie in any of the steps below it.
+    const auto [folder, rest] = split_path(path);
+    const std::string ending = fs::path(path).extension().string();
+    const std::vector<std::string> found =
+        rest.empty() ? std::vector<std::string>() : names(std::string(folder), ending);
+    std::vector<std::string_view> known;
+    for (const std::string& each : found) known.push_back(each);
+    const std::string_view wanted = rest.substr(0, rest.size() - ending.size());
+    throw LoadError(fmt::format("{} is missing{}", path, nearest_hint(wanted, known)));
 }
 
 std::vector<std::string> Assets::names(const std::string& folder, const std::string& ending) const {

@@ -32,6 +32,8 @@ public:
     bool exists(const std::string& path) const { return memory_files_.contains(path) || locate(path); }
     std::optional<std::filesystem::path> locate(const std::string& path) const;
     std::string read(const std::string& path) const;
+    /// Throws `LoadError` for a file that is missing, naming the nearest one of its folder with that ending.
+    [[noreturn]] void fail_missing(const std::string& path) const;
     /// The names of the files below `folder` with that ending, without either, sorted.
     std::vector<std::string> names(const std::string& folder, const std::string& ending) const;
     /// Parsed once; the result lives as long as this.

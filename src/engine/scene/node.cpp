@@ -211,15 +211,18 @@ void Node::fail(std::string_view problem) const {
 
 void Node::fail_unknown(std::string_view what, std::string_view name,
                         const std::vector<std::string_view>& known) const {
-    const auto nearest = std::ranges::min_element(known, {}, [&](auto each) { return edit_distance(name, each); });
-    const std::string hint = nearest == known.end() ? "" : fmt::format("; did you mean \"{}\"?", *nearest);
-    fail(fmt::format("unknown {} \"{}\"{}", what, name, hint));
+    fail(fmt::format("unknown {} \"{}\"{}", what, name, nearest_hint(name, known)));
 }
 
 void Node::allow_keys(const std::vector<std::string_view>& known) const {
     for (const auto& [key, value] : entries()) {
         if (std::ranges::find(known, key) == known.end()) value.fail_unknown("key", key, known);
     }
+}
+
+std::string nearest_hint(std::string_view name, const std::vector<std::string_view>& known) {
+    const auto nearest = std::ranges::min_element(known, {}, [&](auto each) { return edit_distance(name, each); });
+    return nearest == known.end() ? "" : fmt::format("; did you mean \"{}\"?", *nearest);
 }
 
 std::pair<std::string_view, std::string_view> split_path(std::string_view path) {

@@ -75,6 +75,9 @@ struct Node::Entry {
     Node value;  ///< its line is the key's
 };
 
+/// "; did you mean "speed"?" for the name in `known` nearest to `name`, or nothing when `known` is empty.
+std::string nearest_hint(std::string_view name, const std::vector<std::string_view>& known);
+
 /// The first step of "a/b/c", and the rest.
 std::pair<std::string_view, std::string_view> split_path(std::string_view path);
 

@@ -180,6 +180,11 @@ TEST_F(Sound, EveryClipIsAudibleAndKnowsItsLengthAndABadOneIsNamed) {
     for (const char* name : {"damaged", "absent"}) {
         EXPECT_THAT([&] { stage.assets().load<AudioClip>(name); }, testing::ThrowsMessage<LoadError>(HasSubstr(name)));
     }
+    // A slip of the pen is answered with the name that was meant.
+    EXPECT_THAT([&] { stage.assets().load<AudioClip>(names.front() + "x"); },
+                testing::ThrowsMessage<LoadError>(HasSubstr(fmt::format("did you mean \"{}\"?", names.front()))));
+    EXPECT_THAT([&] { stage.assets().load<MixerGroup>("Enmy"); },
+                testing::ThrowsMessage<LoadError>(HasSubstr("did you mean \"Enemy\"?")));
 }
 
 }  // namespace

@@ -102,6 +102,8 @@ TEST(Loader, RefusesMistakesWithFileAndLineAndKeepsTheOldScene) {
         {"Gadget: {spare: ../settings/layers}", "is missing"},
         {"template: loop", "includes itself"},
         {"template: absent", "templates/absent.yaml is missing"},
+        {"template: iner", "templates/iner.yaml is missing; did you mean \"inner\"?"},
+        {"Gadget: {spare: outr}", "templates/outr.yaml is missing; did you mean \"outer\"?"},
         {"overrides: {Nobody: {}}", "unknown object \"Nobody\""},
         {"layer: 32", "only 32 layers"},
         {"name: Again", "given twice"},
