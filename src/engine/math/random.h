@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/math.h"
@@ -25,8 +26,11 @@ public:
         return static_cast<int>(low + static_cast<std::int64_t>(bits() % count));
     }
 
+    /// In [low, high).
     float real(float low = 0, float high = 1) {
-        return low + (high - low) * (static_cast<float>(bits() >> 40) / 0x1p24F);
+        const float value = low + (high - low) * (static_cast<float>(bits() >> 40) / 0x1p24F);
+        // Rounding can carry a draw from just below the top up to it, where the numbers are far apart.
+        return value < high || !(high > low) ? value : std::nextafter(high, low);
     }
 
     Vec3 in_unit_sphere() {
