@@ -75,8 +75,8 @@ GAME_TEST(Missions, ThePointerMarksItsTargetOrPointsFromTheEdge) {
         float roll;
     };
     for (const auto& [from_eye, expected, roll] : {Case{{0, -0.2F, 20}, {640, 360}, 270},
-                                                   {{30, 0, 1}, {1192, 360}, 0},
-                                                   {{-9, 0, -20}, {88, 360}, 180},
+                                                   {{30, 0, 1}, {1010, 360}, 0},
+                                                   {{-9, 0, -20}, {270, 360}, 180},
                                                    {{0, 30, 1}, {640, 632}, 90},
                                                    {{0, -30, 0}, {640, 88}, 270}}) {
         match.object("Missions/Tank").set_position(eye.position() + eye.direction_to_world(from_eye));

@@ -24,11 +24,12 @@ bool is_on_screen(Vec3 viewport) {
     return viewport.z > 0 && viewport.x >= 0 && viewport.x <= 1 && viewport.y >= 0 && viewport.y <= 1;
 }
 
-/// Where the ray from the centre along `direction` leaves the screen, brought in by the margin.
-Vec2 at_edge(Vec2 direction, Vec2 centre, float margin) {
-    const bool through_a_side = std::abs(direction.y) * centre.x <= std::abs(direction.x) * centre.y;
+/// Where the ray from the centre along `direction` leaves the screen, brought in by the margins.
+Vec2 at_edge(Vec2 direction, Vec2 centre, Vec2 margins) {
+    const Vec2 inner = centre - margins;
+    const bool through_a_side = std::abs(direction.y) * inner.x <= std::abs(direction.x) * inner.y;
     const int axis = through_a_side ? 0 : 1;
-    return centre + direction * ((centre[axis] - margin) / std::abs(direction[axis]));
+    return centre + direction * (inner[axis] / std::abs(direction[axis]));
 }
 
 }  // namespace
@@ -84,7 +85,10 @@ void pointer::place_arrow() const {
         Vec2 direction = normalized(seen.z < 0 ? screen / 2.0F - point : point - screen / 2.0F);
         if (direction == Vec2(0)) direction = {0, -1};
         roll = degrees(std::atan2(direction.y, direction.x));
-        point = at_edge(direction, screen / 2.0F, margin);
+        // Clear of the columns of buttons at either side.
+        constexpr float button_columns = 270;
+        const float side = std::max(margin, button_columns * length(arrow.frame().axes[0]));
+        point = at_edge(direction, screen / 2.0F, {std::min(side, screen.x / 3), margin});
     }
     arrow.object().set_local_angles({0, 0, roll});
     arrow.set_screen_center(point);
