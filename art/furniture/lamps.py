@@ -58,7 +58,7 @@ def emergency_lamp(m):
 def desk_lamp(m):
     m.paint("brass")
     m.lathe([(0.24, 0), (0.2, 0.06), (0.035, 0.1), (0.035, 0.9)], sides=8)
-    m.paint("glow", (0.2, 0.5, 0.26), occluded=False)
+    m.paint("painted_metal", (0.2, 0.5, 0.26), occluded=False)
     m.lathe([(0.4, 0.78), (0.32, 0.98), (0.05, 1.08)], sides=10, caps=False)
     m.paint("bulb", occluded=False)
     m.lathe([(0, 0.85), (0.4, 0.78)], sides=10, caps=False)
