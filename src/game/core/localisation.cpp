@@ -1,5 +1,6 @@
 #include "game/core/localisation.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/dropdown.h"
@@ -9,7 +10,7 @@
 
 namespace game {
 
-DESCRIBE(Texts, FIELDS(texto, papel, usePlayerPrefData));
+DESCRIBE(Texts, FIELDS(texto, without_touch, papel, usePlayerPrefData));
 DESCRIBE(TextoIdioma, FIELDS(textos, texto, ExecuteInStart, ignoreEvents), SHORT_FORM(texto),
          CALLS(ActualizarTextos, Ejecutar));
 DESCRIBE(IdiomaDesplegable, FIELDS(lista, papel));
@@ -33,7 +34,8 @@ void Texts::CacheSizeFont() {
 }
 
 void Texts::Escribir() const {
-    const std::string& text = usePlayerPrefData ? texto[preferred_language()] : localized(texto);
+    const LanguageTexts& said = without_touch.empty() || input().uses_touch() ? texto : without_touch;
+    const std::string& text = usePlayerPrefData ? said[preferred_language()] : localized(said);
     const int shrink = SaveLoad::idioma == chinese_language ? chinese_shrink_percent : 0;
     for (int i = 0; i < std::ssize(defaultSize_); ++i) {
         if (!papel[i]) continue;

@@ -11,6 +11,7 @@ namespace game {
 /// One text and the elements that show it.
 struct Texts {
     LanguageTexts texto;
+    LanguageTexts without_touch;  ///< said instead where the mouse and keys play, if it differs
     List<Ref<Text>> papel;
     bool usePlayerPrefData = false;  ///< follow the preferences' language rather than the settings'
 

@@ -64,11 +64,16 @@ GAME_TEST(Tutorial, ShowsForAWhileAndNeverAgain) {
     EXPECT_FALSE(shows());
 }
 
-GAME_TEST(Tutorial, TeachesTheKeysWhereThereIsNoTouch) {
+GAME_TEST(Tutorial, TeachesTheKeysAndClicksWhereThereIsNoTouch) {
     support::Match match;
     match.get<tutorial>("/Hud/Tutorials").ShowTutorial("move");
     EXPECT_TRUE(match.object("/Hud/Tutorials/Keys").is_active());
     EXPECT_FALSE(match.object("/Hud/Tutorials/Move").is_active());
+    match.get<tutorial>("/Hud/Tutorials").ShowTutorial("use");
+    match.run_for(10);
+    EXPECT_TRUE(match.object("/Hud/Tutorials/UseMouse").is_active());
+    EXPECT_FALSE(match.object("/Hud/Tutorials/Use").is_active());
+    EXPECT_EQ(match.get<Text>("/Hud/BreakFree/Prompt/Hint").text, "Click quickly to break free!");
 }
 
 TEST(AutoWrite, TypesWholeCharactersAndStartsAgain) {
