@@ -1,12 +1,14 @@
 #include "game/enemy/health.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/net/net_view.h"
 #include "engine/scene/describe.h"
 #include "game/core/game_manager.h"
 
 namespace game {
 
-DESCRIBE(EnemyHealth, FIELDS(Health, speedHealth, modifierDamageByGun), CALLS(ApplyDamage), REMOTE_CALLS(GetDamage));
+DESCRIBE(EnemyHealth, FIELDS(Health, speedHealth, modifierDamageByGun, hurt, voice), CALLS(ApplyDamage),
+         REMOTE_CALLS(GetDamage));
 DESCRIBE(HitDamageEnemy, FIELDS(enemyHealth, intensifyDamage));
 
 void EnemyHealth::SendDamage(float damage) {
@@ -24,7 +26,12 @@ void EnemyHealth::GetDamage(float damage) {
 }
 
 void EnemyHealth::ApplyDamage(float damage) {
+    constexpr float least_gap = 0.8F;
+    const float before = Health;
     Health = std::clamp(Health - modifierDamageByGun * damage, 0.0F, defaultHealth);
+    if (Health >= before || !voice || hurt.empty() || now() < quiet_until_) return;
+    voice->play_one_shot(random_of(hurt));
+    quiet_until_ = now() + least_gap;
 }
 
 void EnemyHealth::Healing() {

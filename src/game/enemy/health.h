@@ -10,6 +10,8 @@ public:
     float Health = 100;
     float speedHealth = 0.5F;  ///< regained each second while stunned
     float modifierDamageByGun = 1;
+    ClipSet hurt;  ///< one is cried out at a hit, though not at every pellet
+    Ref<AudioSource> voice;
     float defaultHealth = 0;  ///< `Health` as the scene gave it
     bool healing = false;
 
@@ -32,6 +34,8 @@ private:
     void disabled() override { Resetear(); }
 
     Routine Recuperandose();
+
+    float quiet_until_ = 0;
 };
 
 /// A hit zone, beside a collider of the enemy's body.

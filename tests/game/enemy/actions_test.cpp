@@ -176,5 +176,17 @@ GAME_TEST(EnemyActions, StepsSoundOfEachFloorHeCrosses) {
         EXPECT_TRUE(match.run_until([&] { return source.is_playing(); }, 10));
     }
 }
+
+GAME_TEST(EnemyActions, CriesOutWhenHurt) {
+    Alone match;
+    AudioSource& voice = *enemy().object().find("Voice")->get<AudioSource>();
+    voice.stop();
+    shoot("HeadZone", 10);
+    EXPECT_TRUE(voice.is_playing());
+    match.run_for(1);
+    voice.stop();
+    shoot("HeadZone", -15);
+    EXPECT_FALSE(voice.is_playing()) << "no harm";
+}
 }  // namespace
 }  // namespace arena
