@@ -45,12 +45,13 @@ public:
     explicit YamlReader(const std::string& file_name) : file_(std::make_shared<std::string>(file_name)) {}
 
     Node read(const std::string& yaml) {
+        budget_ = nodes_per_byte * yaml.size() + spare_nodes;
         result_ = make(Node::Kind::Null, {});
         std::istringstream stream(yaml);
         try {
             YAML::Parser(stream).HandleNextDocument(*this);
         } catch (const YAML::Exception& broken) {
-            make(Node::Kind::Null, broken.mark).fail(broken.msg);
+            located(Node::Kind::Null, broken.mark).fail(broken.msg);
         }
         return std::move(result_);
     }
@@ -66,8 +67,11 @@ private:
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { put(make(Node::Kind::Null, mark), anchor); }
     void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
-        if (!anchored_.contains(anchor)) make(Node::Kind::Null, mark).fail("an alias inside its own anchor");
-        put(anchored_[anchor], YAML::NullAnchor);
+        if (!anchored_.contains(anchor)) located(Node::Kind::Null, mark).fail("an alias inside its own anchor");
+        // Each alias is a copy, so aliases of aliases could make a short file fill the memory.
+        const Node& copied = anchored_[anchor];
+        spend(size_of(copied), mark);
+        put(copied, YAML::NullAnchor);
     }
     void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
         Node node = make(Node::Kind::Scalar, mark);
@@ -85,7 +89,24 @@ private:
     void OnSequenceEnd() override { close(); }
     void OnMapEnd() override { close(); }
 
-    Node make(Node::Kind kind, const YAML::Mark& mark) const {
+    static std::size_t size_of(const Node& node) {
+        std::size_t size = 1;
+        for (const Node& item : node.items_) size += size_of(item);
+        for (const Node::Entry& entry : node.entries_) size += 1 + size_of(entry.value);
+        return size;
+    }
+
+    void spend(std::size_t nodes, const YAML::Mark& mark) {
+        if (nodes > budget_) located(Node::Kind::Null, mark).fail("the aliases make this file too large");
+        budget_ -= nodes;
+    }
+
+    Node make(Node::Kind kind, const YAML::Mark& mark) {
+        spend(1, mark);
+        return located(kind, mark);
+    }
+
+    Node located(Node::Kind kind, const YAML::Mark& mark) const {
         Node node(kind);
         node.file_ = file_;
         node.line_ = mark.line + 1;
@@ -114,7 +135,11 @@ private:
         }
     }
 
+    /// Far more than any file holds without aliases.
+    static constexpr std::size_t nodes_per_byte = 2, spare_nodes = 1024;
+
     std::shared_ptr<const std::string> file_;
+    std::size_t budget_ = 0;
     std::vector<Open> open_;
     std::map<YAML::anchor_t, Node> anchored_;
     Node result_;

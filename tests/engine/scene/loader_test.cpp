@@ -126,6 +126,19 @@ TEST(Loader, ChecksATemplateBeforeItIsSpawned) {
                 testing::ThrowsMessage<LoadError>(HasSubstr("templates/broken.yaml:1: expected a number")));
 }
 
+TEST(Loader, RefusesAliasesThatWouldFillTheMemory) {
+    // Ten levels of ten aliases each stand for ten billion values.
+    std::string yaml = "- &level0 [x, x, x, x, x, x, x, x, x, x]\n";
+    for (int level = 1; level < 10; ++level) {
+        std::string aliases = fmt::format("*level{}", level - 1);
+        for (int more = 1; more < 10; ++more) aliases += fmt::format(", *level{}", level - 1);
+        yaml += fmt::format("- &level{} [{}]\n", level, aliases);
+    }
+    EXPECT_THAT([&] { Node::parse(yaml, "bomb.yaml"); },
+                testing::ThrowsMessage<LoadError>(HasSubstr("the aliases make this file too large")));
+    EXPECT_EQ(Node::parse("- &one [a, b]\n- *one\n- *one", "fine.yaml").items()[2].items()[1].text(), "b");
+}
+
 TEST(Pose, FollowsTheParentAndSurvivesReparenting) {
     Stage stage(
         "[{name: A, at: [1, 2, 3], yaw: 90, scale: 2, children: [{name: B, at: [0, 0, 1], angles: [-30, 0, 10]}]}]");
