@@ -178,6 +178,9 @@ void level_first_shot(benchmark::State& state) {
         constexpr int frames_watched = 45;
         Window& window = Window::open({.offscreen = true});
         audio().set_output(AudioOutput::open_loopback());
+        scenes().load_now("menu");  // as in the game, which warms the renderer up for the level
+        step();
+        window.draw_now();
         scenes().load_now("level");
         device().quality = 0;
         step();

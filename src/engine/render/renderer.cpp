@@ -1,5 +1,8 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
+#include <unordered_set>
+
 #include "engine/render/camera.h"
 #include "engine/render/gather/scenery.h"
 #include "engine/render/gather/settings.h"
@@ -10,6 +13,8 @@
 #include "engine/render/passes/surface_pass.h"
 #include "engine/render/passes/texture_cache.h"
 #include "engine/render/texture.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scenes.h"
 #include "engine/window/device.h"
 
 namespace engine {
@@ -19,8 +24,9 @@ using namespace render;
 class Renderer::Pipeline {
 public:
     Statistics draw(glm::ivec2 size, const DrawList& interface) {
-        statistics_ = {};
         choose_quality();
+        warm_up(size);
+        statistics_ = {};
         if (const auto camera = Camera::main()) {
             draw_world(Shot(*camera), size, interface);
         } else {
@@ -38,25 +44,77 @@ private:
             settings_.qualities[std::clamp<int>(device().quality, 0, settings_.qualities.size() - 1)];
         if (std::exchange(quality_, &wanted) == &wanted) return;
         surfaces_.emplace(wanted, textures_);
-        warm_up();
+        programs_warmed_ = 0;
     }
 
-    void warm_up() {
-        const glm::ivec2 size(16);
-        post_.begin(size, {});
-        shadows_.bind(SurfacePass::shadow_unit);
-        surfaces_->warm_up();
-        const Sprite spark{{{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}}, &textures_.dot()};
-        View view;
-        view.view_projection = glm::mat4(1);
-        sprites_.draw_in_world({&spark, 1}, view, statistics_);
-        post_.end({.night_vision = true}, size, statistics_);
-        statistics_ = {};
+    /// A software rasteriser compiles a program for each state that it is drawn in when it is first drawn so, and a
+    /// texture waits for its decoding when it is first shown: neither must happen at a first shot or in a chase. The
+    /// world's first picture waits for none of it, so that the game is soon on the screen. After that, each frame does
+    /// a little, and a scene that replaces another is not drawn before all is done.
+    void warm_up(glm::ivec2 window) {
+        const std::string& scene = scenes().current();
+        if (scene != scene_) {
+            if (!scene_.empty()) {
+                // The old scene's pictures go, so that the memory they took is there for the new one's.
+                everything_now_ = true;
+                textures_.clear();
+            }
+            scene_ = scene;
+            // Those that the scene brought, for what an earlier one left loaded it may never show; and only small
+            // ones, as effects, icons and small things have, whose first sight is sudden. The memory for a large one
+            // is spent when it first shows, which is seldom in the heat of play.
+            load_materials_of_loaded_meshes(world().assets());
+            textures_to_warm_ = world().assets().loaded<Texture>();
+            std::erase_if(textures_to_warm_, [&](const Asset<Texture>& texture) {
+                const bool is_new = textures_loaded_before_.insert(texture.get()).second;
+                return !is_new || texture->width() * texture->height() > most_pixels_warmed;
+            });
+        }
+        if (!std::exchange(first_picture_drawn_, true)) return;
+
+        if (everything_now_) warm_textures();
+        const auto until = std::chrono::steady_clock::now() + frame_share_for_warming;
+        while (programs_warmed_ < program_steps()) {
+            warm_program(programs_warmed_++, window);
+            if (!everything_now_ && std::chrono::steady_clock::now() > until) break;
+        }
     }
 
-    glm::ivec2 picture_size(glm::ivec2 window, const Shot& shot) const {
+    void warm_textures() {
+        for (const Asset<Texture>& texture : textures_to_warm_) textures_.prepare(*texture);
+        textures_to_warm_.clear();
+        textures_.upload_prepared();
+    }
+
+    /// Those of the surfaces, then the effects, each in its own small picture.
+    int program_steps() const { return surfaces_->warm_up_steps() + finishes_to_warm; }
+
+    void warm_program(int step, glm::ivec2 window) {
+        if (step < surfaces_->warm_up_steps()) {
+            warm_up_target_.draw_into();
+            shadows_.bind(SurfacePass::shadow_unit);
+            surfaces_->warm_up(step);
+            if (step == 0) {
+                const Sprite spark{{{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}}, &textures_.dot()};
+                View view;
+                view.view_projection = glm::mat4(1);
+                sprites_.draw_in_world({&spark, 1}, view, statistics_);
+            }
+            return;
+        }
+        // Each set of effects, and night vision's half-sized picture, which is always stretched.
+        const int effects = step - surfaces_->warm_up_steps();
+        Finish finish{.chromatic = effects & 1 ? 1.0F : 0.0F, .night_vision = (effects & 2) != 0};
+        if (effects & 4 && settings_.color_lookup) {
+            finish.lookup_table = &textures_.lookup_table(*settings_.color_lookup);
+            finish.lookup_size = settings_.color_lookup->height();
+        }
+        post_.warm_up(finish, picture_size(window, finish.night_vision) != window, statistics_);
+    }
+
+    glm::ivec2 picture_size(glm::ivec2 window, bool half_resolution) const {
         const float scale = std::min(
-            {quality_->scale, static_cast<float>(quality_->most_lines) / window.y, shot.half_resolution ? 0.5F : 1.0F});
+            {quality_->scale, static_cast<float>(quality_->most_lines) / window.y, half_resolution ? 0.5F : 1.0F});
         return glm::max(glm::ivec2(glm::round(Vec2(window) * scale)), 1);
     }
 
@@ -67,7 +125,7 @@ private:
     }
 
     void draw_world(Shot shot, glm::ivec2 size, const DrawList& interface) {
-        shot.view.size = picture_size(size, shot);
+        shot.view.size = picture_size(size, shot.half_resolution);
         const View& view = shot.view;
         scenery_.update(view.eye);
         const RoomGraph& rooms = scenery_.rooms();
@@ -91,8 +149,19 @@ private:
         post_.end(shot.finish, size, statistics_);
     }
 
+    static constexpr int finishes_to_warm = 8;
+    static constexpr int most_pixels_warmed = 256 * 256;
+    static constexpr std::chrono::milliseconds frame_share_for_warming{4};
+
     Settings settings_ = Settings::load(world().assets());
     const Quality* quality_ = nullptr;
+    gl::Target warm_up_target_{glm::ivec2(8), gl::Target::Depth::Texture};
+    std::string scene_;
+    bool first_picture_drawn_ = false;
+    bool everything_now_ = false;
+    int programs_warmed_ = 0;
+    std::vector<Asset<Texture>> textures_to_warm_;
+    std::unordered_set<const Texture*> textures_loaded_before_;
     Statistics statistics_;
     TextureCache textures_;
     Scenery scenery_{settings_, textures_};

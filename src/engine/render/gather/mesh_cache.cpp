@@ -31,6 +31,17 @@ void MeshCache::drop_unused() {
     std::erase_if(meshes_, [](const auto& entry) { return entry.second.source.use_count() == 1; });
 }
 
+void load_materials_of_loaded_meshes(Assets& assets) {
+    for (const Asset<Mesh>& mesh : assets.loaded<Mesh>()) {
+        for (const MeshPart& part : mesh->parts) {
+            try {
+                if (!part.material.empty()) assets.load<Material>(part.material);
+            } catch (const LoadError&) {
+            }
+        }
+    }
+}
+
 Asset<Material> MeshCache::material_named(const std::string& name) {
     if (name.empty()) return plain_;
     try {

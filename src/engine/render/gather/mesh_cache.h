@@ -6,6 +6,10 @@
 #include "engine/render/material.h"
 #include "engine/render/passes/geometry.h"
 
+namespace engine {
+class Assets;
+}  // namespace engine
+
 namespace engine::render {
 
 class TextureCache;
@@ -29,6 +33,10 @@ struct PreparedMesh {
 private:
     std::optional<Geometry> geometry_;
 };
+
+/// Loads the materials of every mesh loaded so far, so that their textures are known before anything shows them. One
+/// that is missing is left to be reported when it is drawn.
+void load_materials_of_loaded_meshes(Assets& assets);
 
 class MeshCache {
 public:

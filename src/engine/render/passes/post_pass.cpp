@@ -110,6 +110,14 @@ void PostPass::end(const Finish& finish, glm::ivec2 window_size, Statistics& sta
     if (stretched) targets_->finished.copy_to_window(window_size);
 }
 
+void PostPass::warm_up(const Finish& finish, bool stretched, Statistics& statistics) {
+    constexpr int side = 8;
+    std::optional<Targets> kept = std::exchange(targets_, std::nullopt);
+    begin(glm::ivec2(side), {});
+    end(finish, glm::ivec2(stretched ? 2 * side : side), statistics);
+    targets_ = std::move(kept);
+}
+
 gl::Program& PostPass::finisher(const Finish& finish) {
     const bool chromatic = finish.chromatic != 0;
     const bool lookup = finish.lookup_table != nullptr;

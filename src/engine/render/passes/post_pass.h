@@ -40,6 +40,9 @@ public:
     void gather_glow(const Finish& finish, const View& view, std::span<const Lamp> lamps, const RoomGraph& rooms,
                      Statistics& statistics);
     void end(const Finish& finish, glm::ivec2 window_size, Statistics& statistics);
+    /// Finishes a small picture of its own with these effects, as for a picture that is stretched over the window or
+    /// one that is not, so that the program is compiled before it is needed. It leaves a few pixels in the window.
+    void warm_up(const Finish& finish, bool stretched, Statistics& statistics);
 
 private:
     struct Targets {

@@ -81,26 +81,26 @@ SurfacePass::SurfacePass(const Quality& quality, TextureCache& textures)
       sampler_(gl::make_sampler(quality.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR,
                                 GL_REPEAT)) {}
 
-void SurfacePass::warm_up() {
+int SurfacePass::warm_up_steps() const {
+    return static_cast<int>(warm_up_queues.size()) * (quality_.lights + 1) * 2;
+}
+
+void SurfacePass::warm_up(int step) {
     std::array<SurfaceVertex, 3> corners;
     corners[1].position.y = corners[2].position.x = 1;
     const Geometry triangle(corners, std::array<std::uint32_t, 3>{0, 1, 2});
+    const int lights = step / 2 % (quality_.lights + 1);
+    const Queue queue = warm_up_queues[step / 2 / (quality_.lights + 1)];
     Material material;
+    material.unlit = lights == 0;
     const Draw draw{.geometry = &triangle, .indices = {0, 3}, .material = &material};
 
-    for (const Queue queue : {Queue::Solid, Queue::Holed, Queue::Blended}) {
-        for (int lights = 0; lights <= quality_.lights; ++lights) {
-            material.unlit = lights == 0;
-            set_state(draw, queue);
-            for (const bool fine : {false, true}) {
-                gl::Program& chosen = program(shader_for(draw, queue, lights, fine));
-                chosen.use();
-                chosen.set("u_view_projection", glm::mat4(1));
-                set_material(chosen, draw);
-                triangle.draw(draw.indices);
-            }
-        }
-    }
+    set_state(draw, queue);
+    gl::Program& chosen = program(shader_for(draw, queue, lights, step % 2 == 1));
+    chosen.use();
+    chosen.set("u_view_projection", glm::mat4(1));
+    set_material(chosen, draw);
+    triangle.draw(draw.indices);
 }
 
 void SurfacePass::plan(const Draws& draws, std::span<const ClipRect> shown, const View& view, Lighting& lighting) {

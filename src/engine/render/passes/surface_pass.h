@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <span>
 
@@ -20,8 +21,10 @@ public:
 
     SurfacePass(const Quality& quality, TextureCache& textures);
 
-    /// Draws a little with every shader: a software rasteriser compiles on first use, which must not be in a chase.
-    void warm_up();
+    /// Each step draws a little with one shader in one state: a software rasteriser compiles on first use, which must
+    /// not be in a chase.
+    int warm_up_steps() const;
+    void warm_up(int step);
     /// Chooses what is drawn and by which lamps it is lit; `shown` is by room. Lamps whose shadows would fall on
     /// nothing drawn stop casting them.
     void plan(const Draws& draws, std::span<const ClipRect> shown, const View& view, Lighting& lighting);
@@ -31,6 +34,7 @@ public:
 private:
     /// The order of drawing. Whatever hides most comes first, since hidden pixels are not shaded.
     enum class Queue { Foreground, Solid, Holed, Blended };
+    static constexpr std::array warm_up_queues{Queue::Solid, Queue::Holed, Queue::Blended};
 
     struct Shader {
         int lights;

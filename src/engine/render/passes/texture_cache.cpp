@@ -82,21 +82,39 @@ TextureCache::TextureCache()
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
+bool TextureCache::is_known(const Texture& texture) const {
+    return textures_.contains(&texture) || std::ranges::count(decoding_, &texture, &Decoding::texture) > 0;
+}
+
 void TextureCache::prepare(const Texture& texture) {
-    if (textures_.contains(&texture) || std::ranges::count(decoding_, &texture, &Decoding::texture) > 0) return;
-    if (decoding_.size() == most_decoding) upload_oldest();
+    if (is_known(texture)) return;
+    if (decoding_.size() == most_decoding) {
+        take_in(decoding_.front());
+        decoding_.pop_front();
+    }
     decoding_.push_back({&texture, std::async(std::launch::async, decode_with_mipmaps, std::cref(texture))});
 }
 
-void TextureCache::upload_oldest() {
-    auto [texture, decoded] = std::move(decoding_.front());
-    decoding_.pop_front();
+void TextureCache::take_in(Decoding& decoding) {
     // A damaged one is left to `get`, which reports it on the client's own thread.
-    if (const auto levels = decoded.get()) textures_.emplace(texture, upload(*levels));
+    if (const auto levels = decoding.levels.get()) textures_.emplace(decoding.texture, upload(*levels));
+}
+
+void TextureCache::clear() {
+    decoding_.clear();
+    textures_.clear();
+}
+
+void TextureCache::upload_prepared() {
+    for (Decoding& decoding : decoding_) take_in(decoding);
+    decoding_.clear();
 }
 
 const gl::Texture& TextureCache::get(const Texture& texture) {
-    while (!decoding_.empty()) upload_oldest();
+    if (const auto decoding = std::ranges::find(decoding_, &texture, &Decoding::texture); decoding != decoding_.end()) {
+        take_in(*decoding);
+        decoding_.erase(decoding);
+    }
     if (const auto found = textures_.find(&texture); found != textures_.end()) return found->second;
     return textures_.emplace(&texture, upload(with_mipmaps(texture.decode()))).first->second;
 }

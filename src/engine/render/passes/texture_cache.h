@@ -25,6 +25,11 @@ public:
 
     /// Starts decoding it on another thread: a new scene's pictures are much of its loading time.
     void prepare(const Texture& texture);
+    /// Uploads all that are being decoded.
+    void upload_prepared();
+    /// Lets all go but the built-in ones, as when a new scene may need few of the old one's.
+    void clear();
+    /// Waits for its own decoding only.
     const gl::Texture& get(const Texture& texture);
     /// White, with the glyphs as its alpha.
     const gl::Texture& get(const GlyphAtlas& atlas);
@@ -43,7 +48,8 @@ private:
         std::future<std::optional<Mipmaps>> levels;
     };
 
-    void upload_oldest();
+    bool is_known(const Texture& texture) const;
+    void take_in(Decoding& decoding);
 
     std::deque<Decoding> decoding_;
     gl::Texture white_;
