@@ -217,6 +217,25 @@ TEST_F(ServiceTest, ChatKeepsAShortHistoryAndSendsOnlyWhatWasMissed) {
                 ElementsAre(AllOf(Field(&ChatLine::sender, "Ana"), Field(&ChatLine::text, "40"))));
 }
 
+TEST_F(ServiceTest, AChatterWhoFloodsTheChannelIsHeldToAFewLinesASecond) {
+    ask(ana, Subscribe{"hall"});
+    ask(bo, Subscribe{"hall"});
+    // Everyone on the server may share the channel, so each line or change of presence costs them all.
+    for (int i = 0; i < 200; ++i) ana.send(Publish{"hall", "spam"});
+    for (int i = 0; i < 200; ++i) ana.send(SetPresence{i % 2 == 0 ? Presence::Online : Presence::Offline});
+    wait();
+    EXPECT_EQ(bo.count<ChatLines>(), limits::chat_news_burst);
+    EXPECT_EQ(bo.count<PresenceChanged>(), 0u);
+    EXPECT_EQ(ana.reason<Refused>(), describe(Reason::TooFast));
+
+    ask(bo, Publish{"hall", "hi"});
+    EXPECT_EQ(ana.all<ChatLines>().back().lines.back().text, "hi") << "the others go on talking";
+    wait(Seconds{1});
+    ask(ana, Publish{"hall", "sorry"});
+    EXPECT_EQ(bo.all<ChatLines>().back().lines.back().text, "sorry") << "after a pause the flooder may talk again";
+    EXPECT_TRUE(ana.is_connected());
+}
+
 TEST_F(ServiceTest, ChattersLearnWhoIsOnlineInTheChannelsTheyShare) {
     const auto heard = [](const Guest& guest) {
         std::vector<std::string> news;

@@ -25,6 +25,9 @@ constexpr std::size_t claimed_views = 1024;  ///< scene views with an owner, in 
 constexpr std::size_t chat_channels = 256;
 constexpr std::size_t chat_history = 32;
 constexpr std::size_t subscriptions_per_peer = 4;
+/// Lines and changes of presence, which go to everyone in a peer's channels: two a second, in bursts of up to 64.
+constexpr double chat_news_per_second = 2;
+constexpr double chat_news_burst = 2 * chat_history;
 
 /// A request costs one token, and one more for every `bytes_per_token` of its length.
 constexpr double tokens_per_second = 200;

@@ -1,6 +1,7 @@
 #include "rooms/service/chat.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rooms/protocol/limits.h"
 
@@ -30,10 +31,11 @@ Refusal Chat::subscribe(PeerId peer, const Subscribe& request) {
     return {};
 }
 
-Refusal Chat::publish(PeerId peer, const std::string& nickname, const Publish& request) {
+Refusal Chat::publish(PeerId peer, const std::string& nickname, const Publish& request, Seconds now) {
     const auto found = channels_.find(request.channel);
     if (found == channels_.end() || !found->second.subscribers.contains(peer)) return Reason::OutOfPlace;
     if (request.text.size() > limits::text_bytes) return Reason::BadValue;
+    if (!may_tell(peer, now)) return Reason::TooFast;
 
     Channel& channel = found->second;
     if (channel.history.size() == limits::chat_history) channel.history.erase(channel.history.begin());
@@ -43,7 +45,8 @@ Refusal Chat::publish(PeerId peer, const std::string& nickname, const Publish& r
     return {};
 }
 
-Refusal Chat::set_presence(PeerId peer, const std::string& nickname, const SetPresence& request) {
+Refusal Chat::set_presence(PeerId peer, const std::string& nickname, const SetPresence& request, Seconds now) {
+    if (!may_tell(peer, now)) return Reason::TooFast;
     Chatter& chatter = chatters_[peer];
     chatter = {nickname, request.presence};
     tell_company(peer, chatter);
@@ -56,6 +59,7 @@ void Chat::forget(PeerId peer) {
         chatters_.erase(chatter);
     }
     for (auto& [name, channel] : channels_) channel.subscribers.erase(peer);
+    allowances_.erase(peer);
 }
 
 std::set<PeerId> Chat::company_of(PeerId peer) const {
@@ -81,6 +85,15 @@ std::size_t Chat::subscriptions_of(PeerId peer) const {
 bool Chat::make_space_for_channel() {
     if (channels_.size() < limits::chat_channels) return true;
     return std::erase_if(channels_, [](const auto& entry) { return entry.second.subscribers.empty(); }) > 0;
+}
+
+bool Chat::may_tell(PeerId peer, Seconds now) {
+    Allowance& allowance = allowances_.try_emplace(peer, Allowance{now}).first->second;
+    const double earned = (now - std::exchange(allowance.counted_at, now)).count() * limits::chat_news_per_second;
+    allowance.news = std::min(allowance.news + earned, limits::chat_news_burst);
+    if (allowance.news < 1) return false;
+    allowance.news -= 1;
+    return true;
 }
 
 }  // namespace rooms

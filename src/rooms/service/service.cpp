@@ -155,11 +155,11 @@ Refusal Service::handle(Peer& peer, const Subscribe& request) {
 }
 
 Refusal Service::handle(Peer& peer, const Publish& request) {
-    return chat_.publish(peer.id, peer.nickname, request);
+    return chat_.publish(peer.id, peer.nickname, request, now_);
 }
 
 Refusal Service::handle(Peer& peer, const SetPresence& request) {
-    return chat_.set_presence(peer.id, peer.nickname, request);
+    return chat_.set_presence(peer.id, peer.nickname, request, now_);
 }
 
 Refusal Service::create(Peer& peer, std::string name, const RoomOptions& options) {
