@@ -34,4 +34,12 @@ inline double process_age_ms() {
     return now_ms(CLOCK_BOOTTIME) - std::stod(field) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
+/// What the process holds in memory now, in megabytes of 2^20 bytes.
+inline double resident_mb() {
+    std::ifstream statm("/proc/self/statm");
+    double total_pages = 0, resident_pages = 0;
+    statm >> total_pages >> resident_pages;
+    return resident_pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 }  // namespace bench

@@ -86,5 +86,40 @@ void level_start(benchmark::State& state) {
 }
 BENCHMARK(level_start)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// Twenty trips from the menu to the level and back, a moment in each. The first few fill caches and settle the
+/// heap; what a trip left behind would then show as growth between the five trips after them and the last five, ten
+/// trips later. More than a megabyte a trip is an error.
+void level_round_trips(benchmark::State& state) {
+    constexpr int trips = 20, settling_trips = 5, trips_averaged = 5, frames_in_each = 10;
+    constexpr double most_growth_mb = 10;
+    for ([[maybe_unused]] auto _ : state) {
+        const support::TemporaryDirectory data;
+        const World client({.assets = support::test_assets(), .data_directory = data.path()});
+        Window& window = Window::open({.offscreen = true});
+        std::vector<double> resident;
+        for (int trip = 0; trip < trips; ++trip) {
+            for (const char* scene : {"level", "menu"}) {
+                scenes().load_now(scene);
+                for (int i = 0; i < frames_in_each; ++i) {
+                    world().step(support::frame_60);
+                    window.draw_now();
+                }
+            }
+            resident.push_back(resident_mb());
+        }
+        const auto mean_from = [&](int first) {
+            return std::reduce(resident.begin() + first, resident.begin() + first + trips_averaged) / trips_averaged;
+        };
+        const double growth = mean_from(trips - trips_averaged) - mean_from(settling_trips);
+        state.counters["after_first_trip_mb"] = resident.front();
+        state.counters["after_last_trip_mb"] = resident.back();
+        state.counters["growth_mb"] = growth;
+        if (growth > most_growth_mb) {
+            state.SkipWithError(fmt::format("{:.0f} MB more over the last ten trips", growth).c_str());
+        }
+    }
+}
+BENCHMARK(level_round_trips)->Iterations(1)->Unit(benchmark::kSecond);
+
 }  // namespace
 }  // namespace game
