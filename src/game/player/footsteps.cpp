@@ -12,7 +12,8 @@
 
 namespace game {
 
-DESCRIBE(step, FIELDS(concreto, tierra, madera, metal, agua, source, delayWalk, delayRun), CALLS(Step, ForceStep));
+DESCRIBE(step, FIELDS(concreto, tierra, madera, metal, agua, landing, source, delayWalk, delayRun),
+         CALLS(Step, ForceStep, Land));
 DESCRIBE(PlayerSound);
 
 namespace {
@@ -66,6 +67,11 @@ void step::ForceStep(float /*volume*/) {
         mp->sm->PlayClipAtPoint({.pos = foot_, .volumen = forced_volume, .sonidos = *clips_, .effectName = "efectos"});
     }
     silent_until_ = now() + delayRun / 1.5F;
+}
+
+void step::Land(int hard) {
+    ForceStep(forced_volume);
+    if (hard != 0 && !landing.empty()) source->play_one_shot(random_of(landing), standing_volume);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@ public:
     ClipSet madera;
     ClipSet metal;
     ClipSet agua;
+    ClipSet landing;  ///< a thud after a long fall
     Ref<AudioSource> source;
     // The least seconds between two steps, since blended clips may each ask for one.
     float delayWalk = 0.4F;
@@ -23,6 +24,8 @@ public:
     void Step(int value);
     /// A step of the local player that no clip asks for.
     void ForceStep(float volume);
+    /// An event of the landing clips: a step, and a thud if `hard` is not 0.
+    void Land(int hard);
 
 private:
     void created() override;

@@ -19,6 +19,7 @@ public:
     }
 
     void Step(int) {}
+    void Land(int) {}
     void SetIntByAnimation(int) {}
     void ActivarArmas(int) {}
     void DesactivarArmas(int) {}
@@ -26,7 +27,7 @@ public:
     void RandomSound(float) {}
 };
 
-DESCRIBE(WalkingBody, CALLS(Step, SetIntByAnimation, ActivarArmas, DesactivarArmas, ButtonSound, RandomSound));
+DESCRIBE(WalkingBody, CALLS(Step, Land, SetIntByAnimation, ActivarArmas, DesactivarArmas, ButtonSound, RandomSound));
 
 class ShippedBodies : public ::testing::Test {
 protected:

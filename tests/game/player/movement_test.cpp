@@ -92,7 +92,9 @@ TEST(Movement, OnlyALongFallHoldsThePlayer) {
             place_player({0, height, 0}, 0);
             match.step();
             ASSERT_TRUE(match.run_until([&] { return match.player.mot->is_grounded(); }));
-            match.run_for(0.7F);
+            const AudioSource& feet = *match.player.pasos->source;
+            EXPECT_EQ(match.run_until([&] { return feet.is_playing(); }, 0.3F), hard) << "a thud from " << height;
+            match.run_for(0.4F);
             EXPECT_EQ(match.player.haciendo, hard) << height;
             match.run_for(0.9F);
             EXPECT_NEAR(match.position().y, 0, 0.05F);
