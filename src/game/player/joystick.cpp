@@ -60,6 +60,8 @@ void myJoystick::OnPointerDown(const PointerEvent& data) {
     const Vec2 screen = input().screen_size();
     const Rect area{0, 0, screen.x * screen_share, screen.y};
     if (toqueId_ || bloqueado || is_paused() || !area.contains(data.position)) return;
+    // The parts are placed a moment after the first frame, which is missed when the controls are off by then.
+    if (radio <= 0) LoadData();
     toqueId_ = data.id;
     restart("ControlAlpha", ControlAlpha());
     centro = local_point(data);

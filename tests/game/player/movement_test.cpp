@@ -170,6 +170,21 @@ GAME_TEST(Joystick, TakesOneFingerOnTheLeftAndNoneWhileLocked) {
     EXPECT_TRUE(tries({200, 100}));
 }
 
+// Online, the controls may be switched off on the frame after they first appear.
+GAME_TEST(Joystick, TakesAFingerWhenTheControlsWereSwitchedOffBeforeItsPartsWerePlaced) {
+    support::Stage stage(support::match_scene());
+    stage.step();
+    Object& controls = *mp->joystick->object().parent();
+    controls.set_active(false);
+    stage.step();
+    controls.set_active(true);
+    stage.step();
+
+    support::Hands hands([&] { stage.step(); });
+    push_stick(hands, {0, 1});
+    EXPECT_NEAR(mp->joystick->position.y, 1, 0.001F);
+}
+
 GAME_TEST(Footsteps, FollowTheGroundsTagAndKeepItOverAnUnknownOne) {
     Playing match(R"(
 - {name: Boards, tag: madera, layer: Ground, at: [0, 0, 15], BoxCollider: {size: [8, 0.1, 10]}}
