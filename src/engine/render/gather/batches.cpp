@@ -100,7 +100,15 @@ void Batches::upload() {
             std::ranges::copy(batch.vertices, std::back_inserter(vertices));
         }
         Geometry& geometry = geometries_.emplace_back(vertices, indices);
-        for (std::size_t i = first; i < end; ++i) ordered[i]->geometry = &geometry;
+        std::uint32_t casters_end = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            Batch& batch = *ordered[i];
+            batch.geometry = &geometry;
+            if (batch.key.casts_shadow && batch.key.material->blend == Blend::opaque) {
+                casters_end = batch.first + batch.indices.size();
+            }
+        }
+        for (std::size_t i = first; i < end; ++i) ordered[i]->casters_end = casters_end;
     }
 
     for (Batch* const batch_in_order : ordered) {
@@ -115,7 +123,8 @@ void Batches::upload() {
                           .material = batch.key.material,
                           .bounds = bounds,
                           .rooms = batch.key.rooms,
-                          .casts_shadow = batch.key.casts_shadow});
+                          .casts_shadow = batch.key.casts_shadow,
+                          .casters_end = batch.casters_end});
     }
 }
 

@@ -55,6 +55,7 @@ private:
         std::vector<std::uint32_t> indices;
         Geometry* geometry = nullptr;
         std::uint32_t first = 0;  ///< of its indices in `geometry`
+        std::uint32_t casters_end = 0;
     };
 
     Piece append(Key key, std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices);

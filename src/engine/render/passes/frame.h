@@ -78,6 +78,8 @@ struct Draw {
     bool highlighted = false;
     bool foreground = false;
     bool casts_shadow = true;
+    /// In batched scenery, where the solid casters that lie before and after these triangles end.
+    std::uint32_t casters_end = 0;
 };
 
 struct Draws {

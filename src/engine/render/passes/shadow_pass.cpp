@@ -157,17 +157,19 @@ std::optional<ShadowPass::Pending> ShadowPass::refresh_scenery(const Lamp& lamp,
 }
 
 void ShadowPass::draw(const Lamp& lamp, std::span<const Draw* const> casters, Statistics& statistics) {
-    // The map knows no materials, so what lies side by side in one geometry is drawn at once.
+    // The map knows no materials, so what lies side by side in one geometry is drawn at once, and so is the solid
+    // scenery between: whatever of it was left out lies beyond the lamp's reach or outside its map.
     for (std::size_t first = 0, end = 0; first < casters.size(); first = end) {
         const Draw& caster = *casters[first];
         IndexRange range = caster.indices;
         for (end = first + 1; end < casters.size(); ++end) {
             const Draw& next = *casters[end];
-            if (next.geometry != caster.geometry || next.model != caster.model ||
-                next.indices.first != range.first + range.count) {
-                break;
-            }
-            range.count += next.indices.count;
+            const std::uint32_t range_end = range.first + range.count;
+            const std::uint32_t next_end = next.indices.first + next.indices.count;
+            const bool follows =
+                next.indices.first == range_end || (next.indices.first > range_end && next_end <= caster.casters_end);
+            if (next.geometry != caster.geometry || next.model != caster.model || !follows) break;
+            range.count = next_end - range.first;
         }
         program_.set("u_transform", lamp.shadow_transform * caster.model);
         caster.geometry->draw(range);
