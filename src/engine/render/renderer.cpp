@@ -60,6 +60,7 @@ private:
                 textures_.clear();
             }
             scene_ = scene;
+            programs_warmed_ = std::min(programs_warmed_, surfaces_->warm_up_steps());  // for the new camera's effects
             // Those that the scene brought, for what an earlier one left loaded it may never show; and only small
             // ones, as effects, icons and small things have, whose first sight is sudden. The memory for a large one
             // is spent when it first shows, which is seldom in the heat of play.
@@ -102,12 +103,15 @@ private:
             }
             return;
         }
-        // Each set of effects, and night vision's half-sized picture, which is always stretched.
-        const int effects = step - surfaces_->warm_up_steps();
-        Finish finish{.chromatic = effects & 1 ? 1.0F : 0.0F, .night_vision = (effects & 2) != 0};
-        if (effects & 4 && settings_.color_lookup) {
-            finish.lookup_table = &textures_.lookup_table(*settings_.color_lookup);
-            finish.lookup_size = settings_.color_lookup->height();
+        // The main camera's effects, without night vision and with it, whose half-sized picture is always stretched.
+        Finish finish{.night_vision = step - surfaces_->warm_up_steps() == 1};
+        if (const auto camera = Camera::main()) {
+            const Shot shot(*camera);
+            finish.chromatic = shot.finish.chromatic;
+            if (shot.color_lookup) {
+                finish.lookup_table = &textures_.lookup_table(*settings_.color_lookup);
+                finish.lookup_size = settings_.color_lookup->height();
+            }
         }
         post_.warm_up(finish, picture_size(window, finish.night_vision) != window, statistics_);
     }
@@ -149,7 +153,7 @@ private:
         post_.end(shot.finish, size, statistics_);
     }
 
-    static constexpr int finishes_to_warm = 8;
+    static constexpr int finishes_to_warm = 2;
     static constexpr int most_pixels_warmed = 256 * 256;
     static constexpr std::chrono::milliseconds frame_share_for_warming{4};
 
