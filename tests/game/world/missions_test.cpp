@@ -198,8 +198,8 @@ GAME_TEST(Escape, ShowsTheResultsAndStoresTheTime) {
     match.step(2);
     EXPECT_TRUE(match.object("Results/Screen").is_active());
     EXPECT_THAT(result("Time"), EndsWith("01:05"));
-    EXPECT_EQ(result("Deaths"), "Deaths: 0");
-    EXPECT_EQ(result("Difficulty"), "Difficulty: Normal");
+    EXPECT_EQ(result("Deaths"), "Deaths : 0");
+    EXPECT_EQ(result("Difficulty"), "Difficulty : Normal");
     EXPECT_EQ(preferences().get("mejorTiempo", 0), 65);
 }
 
