@@ -8,6 +8,7 @@ namespace {
 
 using namespace engine;
 using support::look_from;
+using support::pixels_changed;
 using support::Studio;
 
 constexpr float dark = 4;
@@ -30,6 +31,15 @@ const std::string house = R"(
 - {name: Door, active: false, at: [0, 2, 0], yaw: 90, Decal: {size: [2, 4]}, Occluder: {}}
 - {name: Table, active: false, at: [-5, 1.5, 0], angles: [-90, 0, 0], Decal: {size: [1.5, 1.5]}}
 )";
+
+TEST(Lighting, TheFirstPictureIsTheSameAsOnceAllShadersAreCompiled) {
+    Studio studio(house);
+    look_from({-8, 4, 0}, 90, 30);
+    const Image first = studio.picture();  // drawn with stand-ins for the shaders that are not compiled yet
+    for (int frame = 0; frame < 300; ++frame) studio.window().draw_now();
+    EXPECT_EQ(pixels_changed(first, studio.picture()), 0);
+    EXPECT_GT(studio.level_at({-3, 0, 0}), lit);
+}
 
 TEST(Lighting, PassesThroughAnOpenDoorwayButNotThroughWallsFloorsOrAShutDoor) {
     Studio studio(house);

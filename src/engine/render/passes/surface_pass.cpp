@@ -124,7 +124,8 @@ void SurfacePass::plan(const Draws& draws, std::span<const ClipRect> shown, cons
         std::vector<int> rooms(draw.rooms.begin(), draw.rooms.end());
         std::erase_if(rooms, [&](int room) { return shown[room].empty(); });
         planned.lights = lighting.strongest(draw.bounds, rooms, quality_.lights);
-        planned.shader = shader_for(draw, planned.order.first, planned.lights.size(), is_fine(draw, view));
+        planned.shader =
+            compiled_or_wider(shader_for(draw, planned.order.first, planned.lights.size(), is_fine(draw, view)));
         planned.lights.resize(std::min<std::size_t>(planned.lights.size(), planned.shader.lights));
         planned.program = &program(planned.shader);
         planned.ambient = lighting.ambient(rooms.front());
@@ -179,6 +180,13 @@ SurfacePass::Shader SurfacePass::shader_for(const Draw& draw, Queue queue, std::
     if (holes) return {quality_.lights, true, false};  // too few pixels to deserve a shader for each count
     fine = fine && queue != Queue::Blended;
     return {std::clamp<int>(lights, 1, fine ? lights_on_fine_meshes : quality_.lights), false, fine};
+}
+
+SurfacePass::Shader SurfacePass::compiled_or_wider(Shader shader) const {
+    // The shader for the most lamps, which leaves the others dark, draws the same picture. A picture before the
+    // warm-up has gone far then waits for few compilations.
+    if (shader.lights == 0 || programs_.contains(shader)) return shader;
+    return {quality_.lights, shader.holes, false};
 }
 
 gl::Program& SurfacePass::program(Shader shader) {

@@ -55,6 +55,7 @@ private:
     static Queue queue_of(const Draw& draw);
     static void set_state(const Draw& draw, Queue queue);
     Shader shader_for(const Draw& draw, Queue queue, std::size_t lights, bool fine) const;
+    Shader compiled_or_wider(Shader shader) const;
     gl::Program& program(Shader shader);
     void set_material(gl::Program& program, const Draw& draw);
 
