@@ -108,6 +108,22 @@ TEST(EnemyOnline, DropsWhatAPeerMayNotSay) {
     });
 }
 
+TEST(EnemyOnline, WhileAPlayerIsChasedTheirClientPlacesTheOthersCopiesAndNobodyElseDoes) {
+    Together party;
+    party.show(1, {0, 0, 20});
+    ASSERT_TRUE(party.all_chase(1));
+    // True when both other clients put him there.
+    const auto place_from = [&](int sender, Vec3 spot) {
+        party[sender].run([&] { enemy().get<NetView>()->call("GetUpdatePos", SendTarget::Others, spot); });
+        const auto there = [&](int player) {
+            return party[player].run([&] { return distance(enemy_position(), spot) < 1; });
+        };
+        return party.run_until([&] { return there((sender + 1) % 3) && there((sender + 2) % 3); }, 1);
+    };
+    EXPECT_FALSE(place_from(2, {8, 0, 4})) << "a bystander";
+    EXPECT_TRUE(place_from(1, {-8, 0, 4})) << "the chased player";
+}
+
 TEST(EnemyOnline, AChasedClientThatGivesUpDoesNotWaitForTheMaster) {
     Together party;
     party.show(1, {0, 0, 20});
