@@ -87,11 +87,13 @@ public:
             const render::Statistics drawn = window_.draw_now();
             draw_calls = drawn.draw_calls;
             shadow_draw_calls = drawn.shadow_draw_calls;
+            triangles = drawn.triangles;
         });
     }
 
     int draw_calls = 0;  ///< of the last frame, shadow maps included
     int shadow_draw_calls = 0;
+    int triangles = 0;
 
 private:
     Vec3 ahead(float right, float forward) const {
@@ -150,6 +152,7 @@ void level_worst_view(benchmark::State& state) {
         // At the worst view, settled; the processor's time is that of all threads, then the main one's alone.
         state.counters["draw_calls"] = crowd.draw_calls;
         state.counters["shadow_draw_calls"] = crowd.shadow_draw_calls;
+        state.counters["triangles"] = crowd.triangles;
         state.counters["cpu_ms"] = (bench::now_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu_before) / state.iterations();
         state.counters["main_ms"] = (bench::thread_ms() - main_before) / state.iterations();
 

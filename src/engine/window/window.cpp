@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <charconv>
 #include <chrono>
@@ -19,6 +20,17 @@ namespace {
 constexpr int longest_side = 8192;
 constexpr const char* no_display = "there is no display to open a window on";
 constexpr int slowest_frame_rate = 10;
+
+/// A software rasteriser takes some megabytes each frame to sort the triangles into tiles, and gives them back at its
+/// end. The allocator would return them to the system at once, and get them back page by page in the next frame.
+void keep_a_frames_memory() {
+#ifdef __GLIBC__
+    constexpr int kept = 32 << 20;
+    constexpr int mapped_from = 4 << 20;  // about where the allocator's own tuning settles, which setting `kept` stops
+    mallopt(M_TRIM_THRESHOLD, kept);
+    mallopt(M_MMAP_THRESHOLD, mapped_from);
+#endif
+}
 
 [[noreturn]] void fail(std::string_view problem) {
     throw std::runtime_error(fmt::format("{} ({})", problem, SDL_GetError()));
@@ -106,6 +118,7 @@ Window& Window::open(const WindowOptions& options) {
 
 void Window::create(const WindowOptions& options) {
     ui().font();  // a missing one is better reported now than at the first text
+    keep_a_frames_memory();
     video_ = std::make_unique<Video>(options);
     renderer_ = std::make_unique<Renderer>();
     input().set_screen_size(size().x, size().y);
