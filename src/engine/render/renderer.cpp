@@ -1,7 +1,6 @@
 #include "engine/render/renderer.h"
 
 #include <chrono>
-#include <unordered_set>
 
 #include "engine/render/camera.h"
 #include "engine/render/gather/scenery.h"
@@ -61,14 +60,12 @@ private:
             }
             scene_ = scene;
             programs_warmed_ = std::min(programs_warmed_, surfaces_->warm_up_steps());  // for the new camera's effects
-            // Those that the scene brought, for what an earlier one left loaded it may never show; and only small
-            // ones, as effects, icons and small things have, whose first sight is sudden. The memory for a large one
-            // is spent when it first shows, which is seldom in the heat of play.
+            // Only small ones, as effects, icons and small things have, whose first sight is sudden. The memory for
+            // a large one is spent when it first shows, which is seldom in the heat of play.
             load_materials_of_loaded_meshes(world().assets());
             textures_to_warm_ = world().assets().loaded<Texture>();
             std::erase_if(textures_to_warm_, [&](const Asset<Texture>& texture) {
-                const bool is_new = textures_loaded_before_.insert(texture.get()).second;
-                return !is_new || texture->width() * texture->height() > most_pixels_warmed;
+                return texture->width() * texture->height() > most_pixels_warmed;
             });
         }
         if (!std::exchange(first_picture_drawn_, true)) return;
@@ -154,7 +151,7 @@ private:
     }
 
     static constexpr int finishes_to_warm = 2;
-    static constexpr int most_pixels_warmed = 256 * 256;
+    static constexpr int most_pixels_warmed = 128 * 128;  ///< what effects use
     static constexpr std::chrono::milliseconds frame_share_for_warming{4};
 
     Settings settings_ = Settings::load(world().assets());
@@ -165,7 +162,6 @@ private:
     bool everything_now_ = false;
     int programs_warmed_ = 0;
     std::vector<Asset<Texture>> textures_to_warm_;
-    std::unordered_set<const Texture*> textures_loaded_before_;
     Statistics statistics_;
     TextureCache textures_;
     Scenery scenery_{settings_, textures_};
