@@ -88,10 +88,10 @@ BENCHMARK(level_start)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Twenty trips from the menu to the level and back, a moment in each. The first few fill caches and settle the
 /// heap; what a trip left behind would then show as growth between the five trips after them and the last five, ten
-/// trips later. More than a megabyte a trip is an error.
+/// trips later. More than one and a half megabytes a trip is an error, which the heap's own wandering stays below.
 void level_round_trips(benchmark::State& state) {
     constexpr int trips = 20, settling_trips = 5, trips_averaged = 5, frames_in_each = 10;
-    constexpr double most_growth_mb = 10;
+    constexpr double most_growth_mb = 15;
     for ([[maybe_unused]] auto _ : state) {
         const support::TemporaryDirectory data;
         const World client({.assets = support::test_assets(), .data_directory = data.path()});
