@@ -111,35 +111,40 @@ GAME_TEST(View, NightVisionBorrowsTheAmbientLightAndFollowsTheQuality) {
     EXPECT_EQ(match.view.get<Camera>()->field_of_view, 60);
 }
 
-GAME_TEST(Interaction, NeedsAShortTapOrTheButtonWithinReachAndAFreePlayer) {
-    Playing match("- {name: Box, tag: pickup, layer: Usable, at: [0, 3, 10.5], BoxCollider: , UseCounter: }");
-    const int& uses = match.get<UseCounter>("/Box").uses;
-    const Vec2 middle(640, 360);
-    const auto stand_at = [&](float gap) {
-        place_player({0, 0, match.position().z + 10 - gap - mp->MainCamara->position().z}, 0);
-        match.run_for(0.3F);
-    };
+TEST(Interaction, NeedsAShortTapOrClickOrTheButtonWithinReachAndAFreePlayer) {
+    for (const Hands::Device device : {Hands::Device::TouchScreen, Hands::Device::Mouse}) {
+        support::on_new_thread([&] {
+            Playing match("- {name: Box, tag: pickup, layer: Usable, at: [0, 3, 10.5], BoxCollider: , UseCounter: }",
+                          "", device);
+            const int& uses = match.get<UseCounter>("/Box").uses;
+            const Vec2 middle(640, 360);
+            const auto stand_at = [&](float gap) {
+                place_player({0, 0, match.position().z + 10 - gap - mp->MainCamara->position().z}, 0);
+                match.run_for(0.3F);
+            };
 
-    stand_at(3.7F);
-    EXPECT_FALSE(match.hands.can_reach("pickup"));
-    stand_at(3.3F);
-    match.hands.tap(middle);
-    EXPECT_EQ(uses, 0);
-    match.hands.tap("pickup");
-    EXPECT_EQ(uses, 1);
+            stand_at(3.7F);
+            EXPECT_FALSE(match.hands.can_reach("pickup"));
+            stand_at(3.3F);
+            match.hands.tap(middle);
+            EXPECT_EQ(uses, 0);
+            match.hands.tap("pickup");
+            EXPECT_EQ(uses, 1);
 
-    stand_at(2);
-    match.hands.tap(middle);
-    match.hands.tap(Vec2(525, 360));  // on the joystick's area
-    EXPECT_EQ(uses, 3);
+            stand_at(2);
+            match.hands.tap(middle);
+            match.hands.tap(Vec2(525, 360));  // on the joystick's area
+            EXPECT_EQ(uses, 3);
 
-    const auto finger = match.hands.press(middle);
-    match.run_for(0.3F);
-    match.hands.release(finger);
-    eventos->espera.raise(true);
-    match.hands.tap(middle);
-    EXPECT_EQ(uses, 3);
-    EXPECT_FALSE(match.hands.can_reach("pickup"));
+            const auto finger = match.hands.press(middle);
+            match.run_for(0.3F);
+            match.hands.release(finger);
+            eventos->espera.raise(true);
+            match.hands.tap(middle);
+            EXPECT_EQ(uses, 3);
+            EXPECT_FALSE(match.hands.can_reach("pickup"));
+        });
+    }
 }
 
 GAME_TEST(Buttons, TakeTheirOpacityFromTheLayoutAndTheMedKitFromTheSelection) {
