@@ -55,6 +55,11 @@ void Keyboard::release_all() {
     deliver();
 }
 
+void Keyboard::hide_held() {
+    hidden_ |= down_;
+    deliver();
+}
+
 void Keyboard::deliver() {
     held_.reset();
     for (int index = 0; index < key_count; ++index) {

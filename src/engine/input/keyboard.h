@@ -43,6 +43,9 @@ public:
     bool apply(const KeyEvent& event);
     void apply(const TextEvent& event);
     void release_all();
+    /// Keeps the keys that are down now from the game until they are let go, as when a puzzle that turns with A and D
+    /// hands the player back while one is still held.
+    void hide_held();
 
 private:
     using Keys = std::bitset<key_count>;

@@ -123,6 +123,23 @@ GAME_TEST(Safe, IsLoudestAtTheHiddenSpotAndStartsOverWhenTurnedTooFar) {
     EXPECT_TRUE(support::crack_safe(match.hands, match.frame, "/Row/Safe"));
 }
 
+GAME_TEST(Lockpick, TheKeyThatTurnedItDoesNotWalkThePlayerOffUntilPressedAgain) {
+    Solo match(Hands::Device::Mouse);
+    fetch_picks(match, 1);
+    match.use("Padlock");
+    support::aim_pick(match.hands, match.frame, "/Row/Padlock", true);
+    match.hands.key(Key::A, true);
+    ASSERT_TRUE(match.run_until([] { return solved("Padlock") && has_controls(); }, 8));
+    const Vec3 before = mp->jugador->position();
+    match.run_for(1);
+    EXPECT_LT(distance(mp->jugador->position(), before), 0.05F);
+
+    match.hands.key(Key::A, false);
+    match.hands.key(Key::A, true);
+    match.run_for(1);
+    EXPECT_GT(distance(mp->jugador->position(), before), 0.5F);
+}
+
 GAME_TEST(Safe, OpensByTheKeysAndGivingUpAfterTheLastClickChangesNothing) {
     Solo match(Hands::Device::Mouse);
     match.use("Safe");

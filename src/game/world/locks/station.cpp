@@ -1,5 +1,6 @@
 #include "game/world/locks/station.h"
 
+#include "engine/input/input.h"
 #include "engine/net/session.h"
 #include "engine/scene/describe.h"
 #include "game/core/event_hub.h"
@@ -183,6 +184,8 @@ Routine managePuzzle::InPuzzle() {
 }
 
 Routine managePuzzle::OutPuzzle() {
+    // A key that turned the pick or the dial would walk the player off.
+    input().keyboard().hide_held();
     mp->controller().set_action(Action::None);
     co_await takeover_.finish();
     if (isUnlocked) set_enabled(false);
