@@ -39,7 +39,14 @@ void ObjectTask::ApplyColorBox(int id) {
 }
 
 void ManageTask::enabled() {
-    if (actualTask_) click(actualTask_->GetActualSubButtonPress());
+    if (!actualTask_) return AplicarTipoPuzzle("tareas");
+    click(actualTask_->GetActualSubButtonPress());
+}
+
+void ManageTask::show_task(int box) {
+    if (!actualTask_ || actualTask_->idName != "tareas") return;
+    actualTask_->isFirstTime = false;
+    click(actualTask_->GetSubBoton(box));
 }
 
 void ManageTask::AplicarTipoPuzzle(const std::string& idName) {
