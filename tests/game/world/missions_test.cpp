@@ -149,22 +149,16 @@ GAME_TEST(ClueMenu, LeadsToTheNextStepAndToAnItem) {
     EXPECT_EQ(clues.get<pointer>("Hud/Pointer").target->name, "Fuse1");
 }
 
-GAME_TEST(ClueMenu, OpensOnTheFirstTaskStillToDo) {
+GAME_TEST(ClueMenu, ReopensOnThePackLastShown) {
     Clues clues;
     const Object& cells = clues.object("Clues/**/CellsPage");
-    const Object& power = clues.object("Clues/**/PowerPage");
     EXPECT_TRUE(cells.is_active_in_scene());
     clues.hands.tap("Panel/Close");
     for (const char* step : {"gate", "door"}) eventos->MisionComplete.raise("cells", step);
     clues.step();
     clues.hands.tap("ClueButton");
-    EXPECT_TRUE(power.is_active_in_scene());
-    EXPECT_FALSE(cells.is_active_in_scene());
-
-    clues.hands.tap("ObjectsTab");
-    clues.hands.tap("Panel/Close");
-    clues.hands.tap("ClueButton");
-    EXPECT_TRUE(clues.object("Clues/**/Objects").is_active_in_scene());
+    EXPECT_TRUE(cells.is_active_in_scene()) << "done, but the last one looked at";
+    EXPECT_FALSE(clues.object("Clues/**/PowerPage").is_active_in_scene());
 }
 
 GAME_TEST(ClueMenu, NeverHandsOutACopyThatIsHeldOrUsed) {

@@ -86,11 +86,6 @@ void ManageClue::ClueMenu(bool open) {
     if (open && mp->ph->muerto) return;
     mp->ps->hold_match(open);
     (open ? ShowPanel : HidePanel).fire();
-    if (!open || !manageTask) return;
-    // It opens on the first task still to do, which is what a player looks for.
-    const auto undone = std::ranges::find_if(
-        objetcReward, [this](const ObjectReward& task) { return !manageMision->ThisMisionIsComplete(task.nameId); });
-    if (undone != objetcReward.end()) manageTask->show_task(static_cast<int>(undone - objetcReward.begin()));
 }
 
 void ManageClue::SeleccionarMision(const std::string& id) {

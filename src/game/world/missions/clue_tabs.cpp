@@ -39,14 +39,7 @@ void ObjectTask::ApplyColorBox(int id) {
 }
 
 void ManageTask::enabled() {
-    if (!actualTask_) return AplicarTipoPuzzle("tareas");
-    click(actualTask_->GetActualSubButtonPress());
-}
-
-void ManageTask::show_task(int box) {
-    if (!actualTask_ || actualTask_->idName != "tareas") return;
-    actualTask_->isFirstTime = false;
-    click(actualTask_->GetSubBoton(box));
+    if (actualTask_) click(actualTask_->GetActualSubButtonPress());
 }
 
 void ManageTask::AplicarTipoPuzzle(const std::string& idName) {

@@ -35,11 +35,10 @@ public:
     void SimulateClick(int idSubButton);
     void ForceSimulateClick(int idSubButton) const;
     void SimulateClose() const;
-    /// On the tasks tab, shows this box's page.
-    void show_task(int box);
 
 private:
     void enabled() override;
+    void first_frame() override { AplicarTipoPuzzle("tareas"); }
     void choose(std::string_view tab, int box);
 
     ObjectTask* actualTask_ = nullptr;
