@@ -1,6 +1,7 @@
 #include "engine/render/gather/batches.h"
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
 
 #include "engine/render/material.h"
@@ -19,31 +20,26 @@ std::array<int, 3> cell_of(Vec3 point, const Bounds& room) {
     return {cell.x, cell.y, cell.z};
 }
 
-std::vector<SurfaceVertex> in_world(const PreparedMesh& mesh, const Mat4& matrix, Color tint) {
-    const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
-    std::vector<SurfaceVertex> vertices = mesh.vertices;
-    for (SurfaceVertex& vertex : vertices) {
-        vertex = transformed(vertex, matrix, normal_matrix);
-        vertex.color *= rgba(tint);
-    }
-    return vertices;
-}
-
 }  // namespace
+
+std::span<const std::uint32_t> Batches::Source::triangles() const {
+    if (!picked.empty()) return picked;
+    return std::span(mesh->indices).subspan(range.first, range.count);
+}
 
 std::vector<Batches::Piece> Batches::add(const PreparedMesh& mesh, const Appearance& appearance,
                                          const Placement& placement, const Bounds& room) {
-    const auto vertices = in_world(mesh, placement.matrix, appearance.color);
     const bool stays_whole = length(placement.bounds.size()) < stretch_length;
     std::vector<Piece> pieces;
     for (const PreparedMesh::Part& part : mesh.parts) {
         const auto indices = std::span(mesh.indices).subspan(part.indices.first, part.indices.count);
         const Material* material = (appearance.material ? appearance.material : part.material).get();
-        const auto add_to = [&](Cell cell, std::span<const std::uint32_t> triangles) {
-            pieces.push_back(append({placement.rooms, cell, material, appearance.casts_shadow}, vertices, triangles));
+        const auto add_to = [&](Cell cell, IndexRange range, std::vector<std::uint32_t> picked) {
+            const Key key{placement.rooms, cell, material, appearance.casts_shadow};
+            pieces.push_back(append(key, {&mesh, placement.matrix, appearance.color, range, std::move(picked)}));
         };
         if (stays_whole) {
-            if (!indices.empty()) add_to(cell_of(placement.bounds.center(), room), indices);
+            if (!indices.empty()) add_to(cell_of(placement.bounds.center(), room), part.indices, {});
             continue;
         }
 
@@ -51,29 +47,25 @@ std::vector<Batches::Piece> Batches::add(const PreparedMesh& mesh, const Appeara
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
             const auto triangle = indices.subspan(i, 3);
             Vec3 middle(0);
-            for (const std::uint32_t index : triangle) middle += vertices[index].position / 3.0F;
+            for (const std::uint32_t index : triangle) {
+                middle += Vec3(placement.matrix * glm::vec4(mesh.vertices[index].position, 1)) / 3.0F;
+            }
             std::ranges::copy(triangle, std::back_inserter(by_cell[cell_of(middle, room)]));
         }
-        for (const auto& [cell, triangles] : by_cell) add_to(cell, triangles);
+        for (auto& [cell, triangles] : by_cell) add_to(cell, {}, std::move(triangles));
     }
     return pieces;
 }
 
-Batches::Piece Batches::append(Key key, std::span<const SurfaceVertex> vertices,
-                               std::span<const std::uint32_t> indices) {
+Batches::Piece Batches::append(Key key, Source source) {
     const auto [entry, is_new] = index_.try_emplace(key, batches_.size());
     if (is_new) batches_.push_back({std::move(key)});
     Batch& batch = batches_[entry->second];
 
-    const Piece piece{entry->second, IndexRange(batch.indices.size(), indices.size())};
-    std::vector<std::uint32_t> copied_to(vertices.size(), not_copied);
-    for (const std::uint32_t index : indices) {
-        if (copied_to[index] == not_copied) {
-            copied_to[index] = batch.vertices.size();
-            batch.vertices.push_back(vertices[index]);
-        }
-        batch.indices.push_back(copied_to[index]);
-    }
+    const auto count = static_cast<std::uint32_t>(source.triangles().size());
+    const Piece piece{entry->second, IndexRange(batch.index_count, count)};
+    batch.index_count += count;
+    batch.sources.push_back(std::move(source));
     return piece;
 }
 
@@ -87,44 +79,55 @@ void Batches::upload() {
     for (Batch& batch : batches_) ordered.push_back(&batch);
     std::ranges::stable_sort(ordered, {}, stretch_order);
 
+    // Each stretch's vertices are made just before the graphics card takes them and go straight after, so that the
+    // level's scenery is never all in memory twice.
     for (std::size_t first = 0, end = 0; first < ordered.size(); first = end) {
         const Key& key = ordered[first]->key;
         std::vector<SurfaceVertex> vertices;
         std::vector<std::uint32_t> indices;
+        std::vector<Bounds> bounds;
         for (end = first; end < ordered.size(); ++end) {
             Batch& batch = *ordered[end];
             if (batch.key.rooms != key.rooms || batch.key.cell != key.cell) break;
             batch.first = indices.size();
-            const auto base = static_cast<std::uint32_t>(vertices.size());
-            for (const std::uint32_t index : batch.indices) indices.push_back(base + index);
-            std::ranges::copy(batch.vertices, std::back_inserter(vertices));
+            std::optional<Bounds> around;
+            for (const Source& source : batch.sources) {
+                const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(source.matrix)));
+                std::vector<std::uint32_t> copied_to(source.mesh->vertices.size(), not_copied);
+                for (const std::uint32_t index : source.triangles()) {
+                    if (copied_to[index] == not_copied) {
+                        copied_to[index] = vertices.size();
+                        SurfaceVertex vertex = transformed(source.mesh->vertices[index], source.matrix, normal_matrix);
+                        vertex.color *= rgba(source.tint);
+                        const Bounds at{vertex.position, vertex.position};
+                        around = around ? *around | at : at;
+                        vertices.push_back(vertex);
+                    }
+                    indices.push_back(copied_to[index]);
+                }
+            }
+            bounds.push_back(around.value_or(Bounds{}));
         }
         Geometry& geometry = geometries_.emplace_back(vertices, indices);
         std::uint32_t casters_end = 0;
         for (std::size_t i = first; i < end; ++i) {
-            Batch& batch = *ordered[i];
-            batch.geometry = &geometry;
+            const Batch& batch = *ordered[i];
             if (batch.key.casts_shadow && batch.key.material->blend == Blend::opaque) {
-                casters_end = batch.first + batch.indices.size();
+                casters_end = batch.first + batch.index_count;
             }
         }
-        for (std::size_t i = first; i < end; ++i) ordered[i]->casters_end = casters_end;
-    }
-
-    for (Batch* const batch_in_order : ordered) {
-        Batch& batch = *batch_in_order;
-        Bounds bounds{batch.vertices.front().position, batch.vertices.front().position};
-        for (const SurfaceVertex& vertex : batch.vertices) bounds = bounds | Bounds{vertex.position, vertex.position};
-        const IndexRange all(batch.first, batch.indices.size());
-        batch.vertices = {};
-        batch.indices = {};
-        draws_.push_back({.geometry = batch.geometry,
-                          .indices = all,
-                          .material = batch.key.material,
-                          .bounds = bounds,
-                          .rooms = batch.key.rooms,
-                          .casts_shadow = batch.key.casts_shadow,
-                          .casters_end = batch.casters_end});
+        for (std::size_t i = first; i < end; ++i) {
+            Batch& batch = *ordered[i];
+            draws_.push_back({.geometry = &geometry,
+                              .indices = IndexRange(batch.first, batch.index_count),
+                              .material = batch.key.material,
+                              .bounds = bounds[i - first],
+                              .rooms = batch.key.rooms,
+                              .casts_shadow = batch.key.casts_shadow,
+                              .casters_end = casters_end});
+            batch.geometry = &geometry;
+            batch.sources = {};
+        }
     }
 }
 

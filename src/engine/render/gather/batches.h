@@ -32,7 +32,7 @@ public:
 
     std::vector<Piece> add(const PreparedMesh& mesh, const Appearance& appearance, const Placement& placement,
                            const Bounds& room);
-    /// Call once, after the last `add`.
+    /// Call once, after the last `add`; the meshes given to `add` must last until then.
     void upload();
     void remove(std::span<const Piece> pieces);
 
@@ -49,16 +49,26 @@ private:
         auto operator<=>(const Key&) const = default;
     };
 
-    struct Batch {
-        Key key;
-        std::vector<SurfaceVertex> vertices;
-        std::vector<std::uint32_t> indices;
-        Geometry* geometry = nullptr;
-        std::uint32_t first = 0;  ///< of its indices in `geometry`
-        std::uint32_t casters_end = 0;
+    /// Triangles of one placed mesh, which become vertices only when their stretch is uploaded.
+    struct Source {
+        const PreparedMesh* mesh;
+        Mat4 matrix;
+        Color tint;
+        IndexRange range;                   ///< in the mesh's indices, unless `picked` holds them
+        std::vector<std::uint32_t> picked;  ///< those of the triangles that lie in the stretch
+
+        std::span<const std::uint32_t> triangles() const;
     };
 
-    Piece append(Key key, std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices);
+    struct Batch {
+        Key key;
+        std::vector<Source> sources;
+        std::uint32_t index_count = 0;
+        Geometry* geometry = nullptr;
+        std::uint32_t first = 0;  ///< of its indices in `geometry`
+    };
+
+    Piece append(Key key, Source source);
 
     std::map<Key, std::size_t> index_;
     std::deque<Batch> batches_;
