@@ -42,6 +42,7 @@ private:
         const Quality& wanted =
             settings_.qualities[std::clamp<int>(device().quality, 0, settings_.qualities.size() - 1)];
         if (std::exchange(quality_, &wanted) == &wanted) return;
+        scenery_.set_relief(wanted.relief);
         surfaces_.emplace(wanted, textures_);
         programs_warmed_ = 0;
     }

@@ -46,9 +46,8 @@ Asset<Material> MeshCache::material_named(const std::string& name) {
     if (name.empty()) return plain_;
     try {
         const auto material = world().assets().load<Material>(name);
-        for (const auto& texture : {material->albedo, material->normal}) {
-            if (texture) textures_.prepare(*texture);
-        }
+        if (material->albedo) textures_.prepare(*material->albedo);
+        if (material->normal && relief_) textures_.prepare(*material->normal);
         return material;
     } catch (const LoadError& problem) {
         log::error("{}", problem.what());

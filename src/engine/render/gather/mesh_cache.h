@@ -46,6 +46,8 @@ public:
     PreparedMesh& get(const Asset<Mesh>& mesh);
     /// Frees the meshes that nothing else holds any more.
     void drop_unused();
+    /// Without relief nothing samples a normal map, so none is decoded.
+    void set_relief(bool relief) { relief_ = relief; }
 
 private:
     Asset<Material> material_named(const std::string& name);
@@ -53,6 +55,7 @@ private:
     TextureCache& textures_;
     std::unordered_map<const Mesh*, PreparedMesh> meshes_;
     Asset<Material> plain_ = std::make_shared<const Material>();
+    bool relief_ = true;
 };
 
 }  // namespace engine::render

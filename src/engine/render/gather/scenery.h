@@ -32,6 +32,8 @@ public:
     const RoomGraph& rooms() const { return graph_; }
     /// By room: what multiplies the ambient light.
     std::vector<Vec3> ambient_shares() const;
+    /// Whether the materials' normal maps are wanted.
+    void set_relief(bool relief) { meshes_.set_relief(relief); }
     /// Valid until the next `update`.
     Draws draws(const Lighting& lighting);
 
