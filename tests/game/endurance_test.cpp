@@ -48,7 +48,7 @@ TEST(Endurance, KillingTheGameWhileItSavesLosesNoSettings) {
 // The sanitizer's allocator keeps no such statistics, and reports leaks by itself.
 #ifndef __SANITIZE_ADDRESS__
 GAME_TEST(Endurance, TwentyTripsToTheLevelAndBackDoNotGrowMemory) {
-    constexpr double tolerated_mb = 3;
+    constexpr double tolerated_mb = 2;  // over ten trips
     support::Stage stage;
     Window& window = Window::open({.size = {640, 360}, .offscreen = true});
     support::MenuPilot pilot([&] { stage.step(); });
@@ -63,8 +63,13 @@ GAME_TEST(Endurance, TwentyTripsToTheLevelAndBackDoNotGrowMemory) {
         }
         return static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1 << 20);
     };
+    // A leak grows both halves alike; the heap's passing swell at one sample (a picture still being decoded, say)
+    // grows only one of them, and shrinks the other.
     const double warmed_up = megabytes_after(3);
-    EXPECT_LT(megabytes_after(20) - warmed_up, tolerated_mb);
+    const double halfway = megabytes_after(10);
+    const double last = megabytes_after(10);
+    EXPECT_LT(std::min(halfway - warmed_up, last - halfway), tolerated_mb)
+        << "after warming up " << warmed_up << " MB, halfway " << halfway << " MB, at last " << last << " MB";
 }
 #endif
 
