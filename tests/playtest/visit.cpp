@@ -7,6 +7,7 @@
 #include "engine/window/device.h"
 #include "engine/window/window.h"
 #include "support/client.h"
+#include "support/hands.h"
 
 namespace playtest {
 
@@ -87,6 +88,7 @@ void Visit::photograph(const std::string& name) {
     device().quality = setup_.quality;  // the game's settings may have changed it
     window_.screenshot().save_png(file);
     fmt::print("{}\n", file.string());
+    for (const std::string& fault : support::text_faults()) log::error("{}: {}", name, fault);
 }
 
 }  // namespace playtest
