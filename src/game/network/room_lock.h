@@ -15,7 +15,6 @@ struct RoomLock {
 
     std::string state() const;
     void publish(const std::string& state) const;
-    bool is_open() const { return state() == open_word; }
 
     /// Brings the local copy into line now and whenever the property changes: `open` on the word, `held` with the
     /// holder when that is another player who is still in the room. The property trails the lock's calls, so a

@@ -47,7 +47,6 @@ void Service::stop() {
     chat_.clear();
     for (const auto& [id, peer] : std::exchange(peers_, {})) {
         lobby_.leave(id);
-        chat_.forget(id);
         outbox_.notify(id, Disconnected{Reason::ServerStopping});
         outbox_.close(id);
     }
