@@ -77,6 +77,8 @@ private:
             warm_program(programs_warmed_++, window);
             if (!everything_now_ && std::chrono::steady_clock::now() > until) break;
         }
+        // A new scene's warm-up is done by its first picture; later decodings are waited for only when drawn.
+        everything_now_ = false;
     }
 
     void warm_textures() {
