@@ -56,13 +56,6 @@ def push():
     return s.friction(3, (120, 310, 740)) + 0.5 * judder
 
 
-@loop("player/heartbeat")
-def heartbeat():
-    """100 beats a minute."""
-    beat = s.mix(s.thump(52, 0.3), (0.19, 0.7 * s.thump(64, 0.22)))
-    return s.fold(s.drive(s.mix((0.02, beat), (0.62, beat)), 2), 1.2)
-
-
 @sound("player/heal", peak=-6)
 def heal():
     """A pack torn open, a spray, a bandage."""
@@ -73,7 +66,7 @@ def heal():
     )
 
 
-@sound("player/rope_strain", 3, peak=-6)
+@sound("player/rope_strain", 2, peak=-6)
 def rope_strain():
     """Pulling at the ropes."""
     return s.mix(s.creak(0.55, (35, 90, 50), (420, 950, 1900), 9), 0.4 * s.rustle(0.6))
@@ -160,13 +153,6 @@ add(
     "The chair rocks.",
     lambda: s.mix(0.6 * s.creak(0.4, (50, 160), (380, 760, 1500)), (0.3, s.wood(150)), (0.42, 0.6 * s.wood(170))),
     3,
-    peak=-6,
-)
-add("items/pickup_key", "Keys jingle.", lambda: s.scatter(0.3, 8, lambda: s.metal(s.vary(2900, 0.3), 0.25)), peak=-7)
-add(
-    "items/pickup_ammo",
-    "Cartridges rattle in their box.",
-    lambda: s.mix(pickup(), 0.6 * s.scatter(0.2, 9, s.click)),
     peak=-6,
 )
 add(

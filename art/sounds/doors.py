@@ -51,7 +51,7 @@ def pound():
     return s.reverb(s.mix(s.wood(75, 0.4), s.thump(55, 0.3), 0.25 * rattle(partial(s.click, 900), 3, 0.05)), 1, 0.3)
 
 
-@sound("doors/kicked", 2)
+@sound("doors/kicked")
 def kicked():
     """A door is kicked in."""
     splinters = s.shaped(s.grit(0.45, 350, 500, 6000), 1, 0.3, 0)

@@ -124,7 +124,7 @@ def floor_saw():
     return teeth + 0.6 * s.hum(100, 2) + 0.25 * s.noise(2, 1500, 8000)
 
 
-@sound("enemy/chainsaw_rev", 2)
+@sound("enemy/chainsaw_rev")
 def chainsaw_rev():
     """Full throttle, 1.9 s (the cut)."""
     rate = s.curve(1.9, CHAINSAW_IDLE, 165, s.vary(195), 185, s.vary(200), 110, 60, CHAINSAW_IDLE)
@@ -144,10 +144,7 @@ def chainsaw_hit():
 
 
 add("enemy/chainsaw_idle", "Ticking over.", partial(ticking_over, CHAINSAW_IDLE, 5, 5), loop=True, peak=-4)
-add("enemy/chainsaw_running", "Half throttle, for a chase.", partial(ticking_over, 120, 45, 2.5), loop=True, peak=-4)
-add("enemy/whoosh", "A heavy swing.", partial(s.whoosh, 0.5, 450), 2, peak=-5)
 add("machines/generator_running", "Running.", partial(generator, 3, GENERATOR_RATE, GENERATOR_RATE), loop=True, peak=-6)
-add("machines/generator_stop", "It runs down.", lambda: s.shaped(generator(2, GENERATOR_RATE, 12, 6, 2), 1, 0.6, 0))
 add(
     "machines/fuse_insert",
     "A fuse snaps in.",

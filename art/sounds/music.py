@@ -124,9 +124,6 @@ add("ui/click", "A button.", lambda: s.mix(s.wood(620, 0.06), 0.3 * s.click()), 
 add("ui/back", "Back, or close.", partial(s.wood, 380, 0.09), peak=-10)
 add("ui/select", "A slot, a toggle, a tick of the clock.", partial(s.click, 1800), peak=-15)
 add("ui/confirm", "Start, or save.", lambda: s.reverb(s.mix(drum(60), 0.5 * bell(62, 1.4)), 1.2, 0.4), peak=-7)
-add("ui/error", "Refused, or a miss on the timing bar.", partial(arpeggio, (51, 50), 0.11, 0.4), peak=-10)
-add("ui/notice", "A chat line, a player joining, a tutorial.", partial(arpeggio, (81, 86), 0.08, 0.5), peak=-14)
-add("ui/mission_new", "A new mission or clue.", lambda: s.reverb(arpeggio((62, 69), 0.2, 1.8), 1.6, 0.5), peak=-9)
 add(
     "ui/mission_complete",
     "A mission is done.",

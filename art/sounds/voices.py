@@ -50,13 +50,7 @@ class Throat:
 def _add_player_voice(who, throat):
     cry = throat.cry
     add(f"voice/{who}_jump", "A short grunt: jump, vault.", partial(cry, 0.2, (1.2, 1.35, 1), UH), 3, peak=-6)
-    add(
-        f"voice/{who}_effort",
-        "Straining: climb, push, the ropes.",
-        partial(cry, 0.6, (1, 1.3, 1.35, 0.9), EH),
-        3,
-        peak=-6,
-    )
+    add(f"voice/{who}_effort", "Straining up a wall.", partial(cry, 0.6, (1, 1.3, 1.35, 0.9), EH), peak=-6)
     add(f"voice/{who}_hurt", "Hit.", partial(cry, 0.45, (1.6, 2.1, 1.7, 1.1), AH, UH, 2.5), 3)
     add(
         f"voice/{who}_scream",
@@ -65,7 +59,6 @@ def _add_player_voice(who, throat):
     )
     add(f"voice/{who}_death", "Death.", throat.death)
     add(f"voice/{who}_breath", "One breath, in and out.", partial(throat.breath, 1), 3, peak=-10)
-    add(f"voice/{who}_panting", "Out of breath, or hiding.", partial(throat.panting, 0.9), loop=True, peak=-10)
 
 
 _add_player_voice("male", Throat(118, 1, 0.3))
