@@ -161,18 +161,3 @@ def note(m):
     label(m, "handwriting", (0.46, 0.62), (0, 0, 0.012), FACE_UP)
     m.paint("steel")
     m.box((0.025, 0.1, 0.008), (-0.15, 0.28, 0.014))
-
-
-@item(0, 80, 20)
-def stethoscope(m):
-    """Lies flat; the origin is the chestpiece."""
-    with m.placed(rot=FACE_UP):
-        p.chestpiece(m, (0, 0, 0), 0.075)
-    m.paint("rubber", p.BLUE)
-    m.tube([(0, -0.1, 0.02), (0, -0.3, 0.02), (-0.28, -0.3, 0.02), (-0.28, -0.05, 0.02)], 0.017, bend=0.13)
-    for side in SIDES:
-        fork = [(-0.28 + side * x, y, 0.02) for x, y in ((0, -0.06), (0.1, 0.02), (0.13, 0.3), (0.04, 0.37))]
-        m.paint("steel")
-        m.tube(fork, 0.011, 5, bend=0.08)
-        m.paint("rubber", p.CREAM)
-        m.sphere(0.022, fork[-1], sides=6)

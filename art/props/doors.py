@@ -95,16 +95,6 @@ def cell_door(m):
 
 
 @model
-def barred_gate(m):
-    """A barred door between two fixed panels, for a corridor 4.8 wide; `Leaf` as on the doors."""
-    for side in SIDES:
-        _bars(m, side * 1.8 - 0.6, side * 1.8 + 0.6)
-    with m.placed((0, 0, DOOR_HEIGHT), scale=(1, 1, 0.4)):
-        _bars(m, -2.4, 2.4)
-    cell_door(m)
-
-
-@model
 def shutter(m):
     """For a doorway. `Curtain` hangs from its top: scale its y to 0.08 to roll it up."""
     m.paint("painted_metal", p.CHARCOAL)

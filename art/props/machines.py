@@ -244,23 +244,3 @@ def server(m):
     with m.node("Drive", (0.3, -0.17, CONTROL + 0.02)):
         m.paint("plastic", p.ORANGE)
         m.box((0.2, 0.16, 0.07), (0.3, -0.17, CONTROL + 0.02), bevel=0.015)
-
-
-@model
-def monitor(m):
-    """For a desk. `Screen` (0.76 x 0.58) is the lit picture."""
-    m.on_floor = True
-    m.paint("plastic", p.CREAM)
-    m.lathe([(0.33, 0), (0.3, 0.05), (0.16, 0.08), (0.16, 0.2)])
-    block(m, 0.48, (-0.4, -0.1), (0.15, 1), 0.04)
-    p.profile(m, [(0.1, 0.2), (0.1, 0.95), (-0.45, 0.8), (-0.45, 0.25)], 0.76, 0.05)
-    p.vents(m, (0.15, 0.38), -0.4, (0.22,))
-    _screen(m, (0.76, 0.58), (0, -0.4, 0.61))
-
-
-@model
-def indicator_lamp(m):
-    """For a wall; the origin is its middle."""
-    m.paint("painted_metal", p.CHARCOAL)
-    block(m, 0.42, (-0.1, 0), 0.22, 0.03)
-    p.status_lamps(m, (0, -0.1, 0), 0.12)

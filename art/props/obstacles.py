@@ -2,56 +2,7 @@
 
 from common.model import model
 from props import parts as p
-from props.parts import SIDES, block, label, spread
-
-CRATE = 1.6
-
-
-@model
-def barricade(m):
-    """To vault: nailed planks, 1.7 high and 0.8 deep. Scale x to fit."""
-    m.on_floor = True
-    for row, z in enumerate(spread(0.22, 1.42, 4)):
-        m.paint("wood", [0.7 + 0.1 * (row * 2 % 3)] * 3)
-        for side in SIDES:
-            m.box((3.2, 0.07, 0.34), (0, side * 0.3, z), (0, side * (row % 3 - 1) * 1.5, 0), 0.015)
-    m.paint("wood", p.DARK_WOOD)
-    block(m, 1.6, 0.38, (1.61, 1.7), 0.02)
-    for side in SIDES:
-        m.box((0.2, 0.54, 1.6), (side * 1.35, 0, 0.8))
-        m.box((3, 0.06, 0.26), (0, side * 0.365, 0.82), (0, side * 22, 0), 0.015)
-    for turn, y in ((0, -0.402), (180, 0.402)):
-        label(m, "stripes", (1.5, 0.2), (0, y, 1.48), (0, 0, turn))
-
-
-def _crate(m, at, shade):
-    half = CRATE / 2
-    m.paint("wood", [shade * 0.72] * 3)
-    m.box((CRATE - 0.12, CRATE - 0.12, CRATE - 0.02), at)
-    m.paint("wood", [shade] * 3)
-    for turn in range(0, 360, 90):
-        with m.placed(at, (0, 0, turn)):
-            block(m, (half - 0.2, half - 0.005), (0.005 - half, 0.2 - half), half)
-            for side in SIDES:
-                block(m, half - 0.2, (0.01 - half, 0.1 - half), (side * (half - 0.2), side * half))
-            m.box((1.75, 0.05, 0.18), (0, 0.045 - half, 0), (0, 45, 0))
-
-
-@model
-def crate(m):
-    """One crate."""
-    m.on_floor = True
-    _crate(m, (0, 0, CRATE / 2), 1)
-
-
-@model
-def climb_crates(m):
-    """To climb: a cube of eight crates."""
-    m.on_floor = True
-    places = [(x, y, z) for x in (-0.8, 0.8) for y in (-0.8, 0.8) for z in (0.8, 2.4)]
-    for index, at in enumerate(places):
-        _crate(m, at, 1 - 0.12 * (index % 3))
-    label(m, "stripes", (1.6, 0.18), (0, -1.61, 3.1))
+from props.parts import SIDES, block, label
 
 
 @model
@@ -81,19 +32,6 @@ def _embers(m, radius, height):
         m.sphere(0.16, (x * reach, y * reach, height), (1.3, 1, 0.5), 5)
     with m.node("Flame", (0, 0, height + 0.1)):
         pass
-
-
-@model
-def fire_barrel(m):
-    """Flames belong at `Flame`."""
-    m.on_floor = True
-    m.paint("rust")
-    hoops = [(0.6 + out, z + rise) for z in (0.06, 0.6, 1.2, 1.74) for out, rise in ((0, -0.06), (0.04, 0), (0, 0.06))]
-    m.lathe([*hoops, (0.56, 1.8), (0.56, 1.5)], sides=14)
-    m.paint("wood", p.CHARCOAL)
-    for x, y in p.around(0.4, 4, 20):
-        m.cylinder((-x * 0.5, -y, 1.4), (x, y, 2.1), 0.08, sides=4)
-    _embers(m, 0.35, 1.6)
 
 
 @model

@@ -23,27 +23,6 @@ def _drawer(m, name, x, front, floor, size, paint):
 
 
 @model
-def desk(m):
-    """Top at 1.6. Each drawer slides from local z 0 to 0.9; things lie at (0, 0, 0.35) in it."""
-    m.on_floor = True
-    m.paint("wood")
-    block(m, 1.7, 0.85, (1.49, 1.6), 0.03)
-    m.paint("wood", p.DARK_WOOD)
-    block(m, 0.6, (0.6, 0.66), (0.5, 1.49))
-    for side in SIDES:
-        block(m, (side * 0.6, side * 1.6), 0.75, (0.12, 1.49), 0.02)
-        block(m, (side * 0.65, side * 1.55), 0.68, (0, 0.12))
-    m.paint("fabric", (0.2, 0.32, 0.24))
-    block(m, 0.75, (-0.65, 0.25), (1.6, 1.61))
-    for number, side in enumerate(SIDES, 1):
-        _drawer(m, f"Drawer{number}", side * 1.1, -0.755, 1.04, (0.88, 1.25, 0.4), ("wood",))
-        m.paint("wood")
-        m.box((0.88, 0.05, 0.78), (side * 1.1, -0.77, 0.59), bevel=0.02)
-        m.paint("brass")
-        m.sphere(0.045, (side * 0.78, -0.82, 0.75), sides=6)
-
-
-@model
 def filing_cabinet(m):
     """`Drawer1` is the top one. Each slides from local z 0 to 0.9; things lie at (0, 0, 0.35) in it."""
     m.on_floor = True
