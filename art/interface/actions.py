@@ -129,15 +129,6 @@ def night_vision(pen):
     pen.disc((57, 45), 12, BLANK)
 
 
-def melee(pen):
-    pen.arc(4, (40, 62), 32, 190, 268)
-    pen.arc(4, (40, 62), 45, 210, 278)
-    pen.turn = 42
-    pen.polygon((52, 100), (51, 66), (45, 14), (67, 14), (61, 66), (60, 100))
-    pen.disc((56, 13), 11)
-    pen.box(48, 97, 64, 104, 3)
-
-
 def throw(pen):
     pen.arc(5, (62, 92), 56, 180, 215)
     pen.arc(5, (72, 98), 48, 186, 212)
@@ -149,12 +140,5 @@ def throw(pen):
     pen.box(43, 50, 61, 66, ink=BLANK)
 
 
-def weapon_swap(pen):
-    pen.arc_arrow(7, MIDDLE, 44, 205, 315)
-    pen.arc_arrow(7, MIDDLE, 44, 25, 135)
-    pen.zoom *= 0.66
-    _pistol(pen, 28)
-
-
 PICTOGRAMS = (crouch, run, camera, jump, climb, push, pickup, medkit, look_back, fire, drop, reload, aim, batteries,
-              night_vision, melee, throw, weapon_swap)
+              night_vision, throw)

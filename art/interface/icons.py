@@ -1,7 +1,7 @@
 """Plain white pictograms for menus and the head-up display."""
 
 from .actions import MIDDLE
-from .pen import BLANK, polar
+from .pen import BLANK
 
 
 def pause(pen):
@@ -77,22 +77,8 @@ def lock(pen):
     pen.line(6, (50, 63), (50, 79), ink=BLANK)
 
 
-def gear(pen):
-    pen.disc(MIDDLE, 33)
-    for angle in range(0, 360, 45):
-        tooth = ((30, -18), (45, -9), (45, 9), (30, 18))
-        pen.polygon(*(polar(MIDDLE, radius, angle + side) for radius, side in tooth))
-    pen.disc(MIDDLE, 15, BLANK)
-
-
 def pointer(pen):
     pen.polygon((94, 50), (12, 14), (32, 50), (12, 86))
-
-
-def crosshair(pen):
-    pen.disc(MIDDLE, 5)
-    for angle in range(0, 360, 90):
-        pen.line(5, polar(MIDDLE, 22, angle), polar(MIDDLE, 44, angle))
 
 
 def battery(pen):
@@ -124,4 +110,4 @@ def dot(pen):
 
 
 PICTOGRAMS = (pause, chat, clue, inventory, close, back, arrow_left, arrow_right, arrow_up, arrow_down, check, lock,
-              gear, pointer, crosshair, battery, stopwatch, skull, dot)
+              pointer, battery, stopwatch, skull, dot)
