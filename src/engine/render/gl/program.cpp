@@ -61,6 +61,10 @@ void Program::use() const {
     glUseProgram(id_);
 }
 
+void Program::set(const char* name, int value) {
+    glUniform1i(location(name), value);
+}
+
 void Program::set(const char* name, float value) {
     glUniform1f(location(name), value);
 }

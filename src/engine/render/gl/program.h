@@ -28,6 +28,7 @@ public:
     void use() const;
 
     // These set a uniform of the program in use. `name` must be a literal: locations are remembered by its address.
+    void set(const char* name, int value);
     void set(const char* name, float value);
     void set(const char* name, glm::vec2 value);
     void set(const char* name, glm::vec3 value);

@@ -67,6 +67,7 @@ void PostPass::set_haze(const View& view, std::span<const Lamp> lamps, const Roo
         room_max[i] = glm::vec4(rooms.bounds(lamp.room).max, 0);
         ++i;
     }
+    glow_.set("u_lamps", i);
     glow_.set("u_light_position", positions);
     glow_.set("u_light_color", colors);
     glow_.set("u_light_cone", cones);

@@ -124,11 +124,12 @@ void SurfacePass::plan(const Draws& draws, std::span<const ClipRect> shown, cons
         std::vector<int> rooms(draw.rooms.begin(), draw.rooms.end());
         std::erase_if(rooms, [&](int room) { return shown[room].empty(); });
         planned.lights = lighting.strongest(draw.bounds, rooms, quality_.lights);
-        planned.shader =
-            compiled_or_wider(shader_for(draw, planned.order.first, planned.lights.size(), is_fine(draw, view)));
-        planned.lights.resize(std::min<std::size_t>(planned.lights.size(), planned.shader.lights));
-        planned.program = &program(planned.shader);
+        planned.shader = shader_for(draw, planned.order.first, planned.lights.size(), is_fine(draw, view));
         planned.ambient = lighting.ambient(rooms.front());
+    }
+    choose_programs();
+    for (Planned& planned : planned_) {
+        const Draw& draw = *planned.draw;
         if (draw.foreground) continue;
         const std::size_t shadowed = std::min<std::size_t>(planned.lights.size(), quality_.shadows);
         for (std::size_t i = 0; i < shadowed; ++i) shadow_shows[planned.lights[i].lamp - lamps.data()] = true;
@@ -182,11 +183,37 @@ SurfacePass::Shader SurfacePass::shader_for(const Draw& draw, Queue queue, std::
     return {std::clamp<int>(lights, 1, fine ? lights_on_fine_meshes : quality_.lights), false, fine};
 }
 
-SurfacePass::Shader SurfacePass::compiled_or_wider(Shader shader) const {
-    // The shader for the most lamps, which leaves the others dark, draws the same picture. A picture before the
-    // warm-up has gone far then waits for few compilations.
+void SurfacePass::choose_programs() {
+    // A shader for more lamps, which leaves the others dark, draws the same picture. A picture before the warm-up
+    // has gone far then waits for one compilation at the most for each kind of shader: the menu's first picture, for
+    // as many lamps as it needs rather than the most that there may be.
+    std::array<int, 2> lamps_by_holes{};
+    for (Planned& planned : planned_) {
+        if (const auto compiled = compiled_or_wider(planned.shader)) {
+            planned.shader = *compiled;
+        } else {
+            int& lamps = lamps_by_holes[planned.shader.holes];
+            lamps = std::max(lamps, planned.shader.lights);
+        }
+    }
+    for (Planned& planned : planned_) {
+        const bool holes = planned.shader.holes;
+        if (planned.shader.lights > 0 && !programs_.contains(planned.shader)) {
+            planned.shader = {lamps_by_holes[holes], holes, false};
+        }
+        planned.lights.resize(std::min<std::size_t>(planned.lights.size(), planned.shader.lights));
+        planned.program = &program(planned.shader);
+    }
+}
+
+std::optional<SurfacePass::Shader> SurfacePass::compiled_or_wider(Shader shader) const {
     if (shader.lights == 0 || programs_.contains(shader)) return shader;
-    return {quality_.lights, shader.holes, false};
+    // Ordered by lamps first, so the first as wide is the narrowest.
+    for (auto found = programs_.lower_bound({shader.lights, shader.holes, false}); found != programs_.end(); ++found) {
+        const Shader& wider = found->first;
+        if (wider.holes == shader.holes && !wider.fine) return wider;
+    }
+    return std::nullopt;
 }
 
 gl::Program& SurfacePass::program(Shader shader) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 
 #include "engine/render/gl/objects.h"
@@ -55,7 +56,10 @@ private:
     static Queue queue_of(const Draw& draw);
     static void set_state(const Draw& draw, Queue queue);
     Shader shader_for(const Draw& draw, Queue queue, std::size_t lights, bool fine) const;
-    Shader compiled_or_wider(Shader shader) const;
+    /// Gives each planned draw the shader that it is drawn with.
+    void choose_programs();
+    /// The shader itself or the narrowest compiled one that draws the same, if there is one.
+    std::optional<Shader> compiled_or_wider(Shader shader) const;
     gl::Program& program(Shader shader);
     void set_material(gl::Program& program, const Draw& draw);
 

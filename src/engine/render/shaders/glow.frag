@@ -10,6 +10,7 @@ uniform float u_blur;
 uniform vec3 u_eye;
 uniform mat3 u_rays;         // from a point in clip space to its ray, one unit deep
 uniform vec2 u_depth_scale;  // 1 / depth = stored value * x + y
+uniform int u_lamps;         // how many of the lamps' arrays are filled
 uniform vec4 u_light_position[LIGHTS];
 uniform vec4 u_light_color[LIGHTS];
 uniform vec4 u_light_cone[LIGHTS];
@@ -62,8 +63,9 @@ void main() {
     float depth = length(ray) / (texture(u_depth, v_uv).r * u_depth_scale.x + u_depth_scale.y);
     ray = normalize(ray) + 0.000001;
     float jitter = 0.125 + fract(floor(gl_FragCoord.x) * 0.5 + floor(gl_FragCoord.y) * 0.25);
-#define ADD_HAZE(i) glow += u_light_color[i].rgb * haze(i, ray, depth, jitter);
-    EACH_LIGHT(ADD_HAZE)
+    // A loop that the driver unrolls for each lamp takes several times as long to compile, at the menu's first
+    // picture, and is no faster on a quarter of the pixels.
+    for (int i = 0; i < min(u_lamps, LIGHTS); ++i) glow += u_light_color[i].rgb * haze(i, ray, depth, jitter);
 
     o_color = vec4(sqrt(glow), 1.0);
 }
