@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
+#include <tuple>
 
 #include "engine/render/material.h"
 #include "engine/render/passes/colors.h"
@@ -79,24 +81,44 @@ SurfacePass::SurfacePass(const Quality& quality, TextureCache& textures)
     : quality_(quality),
       textures_(textures),
       sampler_(gl::make_sampler(quality.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR,
-                                GL_REPEAT)) {}
+                                GL_REPEAT)) {
+    // What adds light is a flame or a spark, which are unlit.
+    constexpr std::array<std::pair<Queue, Blend>, 4> looks{{{Queue::Solid, Blend::opaque},
+                                                            {Queue::Holed, Blend::cutout},
+                                                            {Queue::Blended, Blend::alpha},
+                                                            {Queue::Blended, Blend::additive}}};
+    std::set<std::tuple<Shader, Queue, Blend>> warmed;
+    for (const auto& [queue, blend] : looks) {
+        const int most_lights = blend == Blend::additive ? 0 : quality_.lights;
+        for (int lights = 0; lights <= most_lights; ++lights) {
+            for (const bool fine : {false, true}) {
+                Material material;
+                material.unlit = lights == 0;
+                const Draw draw{.material = &material};
+                if (warmed.emplace(shader_for(draw, queue, lights, fine), queue, blend).second) {
+                    warm_ups_.push_back({queue, blend, lights, fine});
+                }
+            }
+        }
+    }
+}
 
 int SurfacePass::warm_up_steps() const {
-    return static_cast<int>(warm_up_queues.size()) * (quality_.lights + 1) * 2;
+    return static_cast<int>(warm_ups_.size());
 }
 
 void SurfacePass::warm_up(int step) {
     std::array<SurfaceVertex, 3> corners;
     corners[1].position.y = corners[2].position.x = 1;
     const Geometry triangle(corners, std::array<std::uint32_t, 3>{0, 1, 2});
-    const int lights = step / 2 % (quality_.lights + 1);
-    const Queue queue = warm_up_queues[step / 2 / (quality_.lights + 1)];
+    const WarmUp& warm = warm_ups_[step];
     Material material;
-    material.unlit = lights == 0;
+    material.unlit = warm.lights == 0;
+    material.blend = warm.blend;
     const Draw draw{.geometry = &triangle, .indices = {0, 3}, .material = &material};
 
-    set_state(draw, queue);
-    gl::Program& chosen = program(shader_for(draw, queue, lights, step % 2 == 1));
+    set_state(draw, warm.queue);
+    gl::Program& chosen = program(shader_for(draw, warm.queue, warm.lights, warm.fine));
     chosen.use();
     chosen.set("u_view_projection", glm::mat4(1));
     set_material(chosen, draw);

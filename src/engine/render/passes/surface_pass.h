@@ -7,6 +7,7 @@
 
 #include "engine/render/gl/objects.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/material.h"
 #include "engine/render/passes/frame.h"
 #include "engine/render/passes/lighting.h"
 #include "engine/render/visibility/clip_rect.h"
@@ -35,13 +36,20 @@ public:
 private:
     /// The order of drawing. Whatever hides most comes first, since hidden pixels are not shaded.
     enum class Queue { Foreground, Solid, Holed, Blended };
-    static constexpr std::array warm_up_queues{Queue::Solid, Queue::Holed, Queue::Blended};
 
     struct Shader {
         int lights;
         bool holes;
         bool fine;  ///< for small triangles, whose vertices cost more than their pixels
         auto operator<=>(const Shader&) const = default;
+    };
+
+    /// A state that a shader is drawn in, which a software rasteriser compiles anew.
+    struct WarmUp {
+        Queue queue;
+        Blend blend;
+        int lights;
+        bool fine;
     };
 
     struct Planned {
@@ -66,6 +74,7 @@ private:
     Quality quality_;
     TextureCache& textures_;
     gl::Sampler sampler_;
+    std::vector<WarmUp> warm_ups_;
     std::map<Shader, gl::Program> programs_;
     std::vector<Planned> planned_;
 };
