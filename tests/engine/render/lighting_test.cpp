@@ -124,6 +124,30 @@ TEST(Lighting, AShadowMapIsRedrawnOnlyWhenSomethingInItsLampsLightMoves) {
     }
 }
 
+TEST(Lighting, AShadowLeavesTheBatchedSceneryWithItsCasterAndStaysOnceTheCasterIsStill) {
+    Studio studio(house + R"(
+- {name: Stool, at: [-5, 1.5, 0], angles: [-90, 0, 0], Decal: {size: [1.5, 1.5]}}
+- {name: Box, at: [-8, 1, -3], angles: [-90, 0, 0], Decal: {size: [0.5, 0.5]}}
+)");
+    for (const char* name : {"/Stool", "/Box"}) {
+        studio.get<Decal>(name).casts_shadow = true;  // before the first picture, which batches them together
+    }
+    device().quality = 1;
+    studio.get<Light>("/Lamp").haze = 0;
+    look_from({-6, 6, -5}, 0, 50);
+    const Vec3 first_shadow(-7, 0, 0);
+    const Vec3 second_shadow(-7, 0, 4);
+    const float shadowed = studio.level_at(first_shadow);
+    const float open = studio.level_at(second_shadow);
+
+    studio.object("/Stool").move_by({0, 0, 2});  // which takes it out of the batched scenery
+    EXPECT_GT(studio.level_at(first_shadow), shadowed * 1.3F);
+    EXPECT_LT(studio.level_at(second_shadow), open * 0.8F);
+    for (int frame = 0; frame < 60; ++frame) studio.window().draw_now();
+    EXPECT_LT(studio.level_at(second_shadow), open * 0.8F) << "drawn with the scenery, now that it stands still";
+    EXPECT_EQ(studio.window().draw_now().shadow_draw_calls, 0);
+}
+
 TEST(Lighting, ANormalMapTurnsASurfaceTowardsOrAwayFromTheLamp) {
     const support::TemporaryDirectory folder;
     std::filesystem::create_directories(folder.path() / "textures");

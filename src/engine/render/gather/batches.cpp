@@ -110,21 +110,22 @@ void Batches::upload() {
         }
         Geometry& geometry = geometries_.emplace_back(vertices, indices);
         std::uint32_t casters_end = 0;
-        for (std::size_t i = first; i < end; ++i) {
-            const Batch& batch = *ordered[i];
-            if (batch.key.casts_shadow && batch.key.material->blend == Blend::opaque) {
-                casters_end = batch.first + batch.index_count;
-            }
+        for (std::size_t i = first; i < end && ordered[i]->casts(); ++i) {
+            casters_end = ordered[i]->first + ordered[i]->index_count;
         }
+        const std::uint32_t casters_first = casters_.add(vertices, std::span(indices).first(casters_end));
         for (std::size_t i = first; i < end; ++i) {
             Batch& batch = *ordered[i];
+            if (batch.casts()) batch.caster_first = casters_first + batch.first;
+            batch.draw = draws_.size();
+            batch.left = batch.index_count;
             draws_.push_back({.geometry = &geometry,
                               .indices = IndexRange(batch.first, batch.index_count),
                               .material = batch.key.material,
                               .bounds = bounds[i - first],
                               .rooms = batch.key.rooms,
                               .casts_shadow = batch.key.casts_shadow,
-                              .casters_end = casters_end});
+                              .caster_first = batch.caster_first.value_or(0)});
             batch.geometry = &geometry;
             batch.sources = {};
         }
@@ -133,8 +134,11 @@ void Batches::upload() {
 
 void Batches::remove(std::span<const Piece> pieces) {
     for (const Piece& piece : pieces) {
-        const Batch& batch = batches_[piece.batch];
+        Batch& batch = batches_[piece.batch];
         batch.geometry->erase({batch.first + piece.indices.first, piece.indices.count});
+        if (batch.caster_first) casters_.erase({*batch.caster_first + piece.indices.first, piece.indices.count});
+        batch.left -= piece.indices.count;
+        if (batch.left == 0) draws_[batch.draw].indices.count = 0;
     }
 }
 

@@ -11,6 +11,8 @@ namespace {
 
 /// So many renderers at once are a new scene, or a new wing of one, and worth the pause for batching.
 constexpr int newcomers_worth_batching = 200;
+/// What has not moved or changed for so many frames is still, as is all that has never moved.
+constexpr std::uint64_t frames_to_settle = 30;
 
 float glow_of(const Ref<LightFixture>& fixture) {
     if (!fixture) return 1;
@@ -20,7 +22,11 @@ float glow_of(const Ref<LightFixture>& fixture) {
 
 }  // namespace
 
+Scenery::Scenery(const Settings& settings, TextureCache& textures)
+    : settings_(settings), meshes_(textures), frame_(frames_to_settle) {}
+
 void Scenery::update(Vec3 eye) {
+    ++frame_;
     const std::uint64_t rooms_version = Room::roster_version() + Portal::roster_version();
     const bool rooms_changed = std::exchange(rooms_version_, rooms_version) != rooms_version;
     if (rooms_changed) build_rooms();
@@ -51,10 +57,10 @@ int Scenery::follow_roster() {
 
 void Scenery::follow(Tracked& tracked) {
     const MeshRenderer& renderer = *tracked.renderer;
-    const bool unchanged = !tracked.skin && tracked.appearance == renderer &&
-                           tracked.layer == renderer.object().layer &&
+    const bool unchanged = tracked.appearance == renderer && tracked.layer == renderer.object().layer &&
                            tracked.placement.matrix == renderer.object().matrix();
-    if (unchanged) return;
+    if (unchanged && !tracked.skin) return;  // a skin shows its changes when it is bent
+    if (!unchanged) tracked.changed = frame_;
     tracked.restless = true;
     batches_.remove(std::exchange(tracked.pieces, {}));
     read(tracked);
@@ -132,7 +138,7 @@ std::vector<Vec3> Scenery::ambient_shares() const {
 }
 
 Draws Scenery::draws(const Lighting& lighting) {
-    Draws draws{batches_.draws()};
+    Draws draws{.batched = batches_.draws(), .casters = &batches_.casters()};
     for (Tracked& tracked : tracked_) {
         if (!tracked.mesh || !tracked.pieces.empty() || tracked.appearance.dissolve >= 1) continue;
         if (settings_.foreground_layers.has(tracked.layer)) tracked.placement.rooms = {eye_room_};
@@ -143,10 +149,13 @@ Draws Scenery::draws(const Lighting& lighting) {
     return draws;
 }
 
-void Scenery::add_draws(Tracked& tracked, std::vector<Draw>& draws) const {
+void Scenery::add_draws(Tracked& tracked, std::vector<Draw>& draws) {
     const Appearance& appearance = tracked.appearance;
     const bool foreground = settings_.foreground_layers.has(tracked.layer);
     const Geometry& geometry = tracked.skin ? tracked.skin->bend() : tracked.mesh->geometry();
+    if (std::exchange(tracked.bent, geometry.revision()) != geometry.revision() && tracked.skin) {
+        tracked.changed = frame_;
+    }
     for (const PreparedMesh::Part& part : tracked.mesh->parts) {
         draws.push_back({
             .geometry = &geometry,
@@ -162,6 +171,9 @@ void Scenery::add_draws(Tracked& tracked, std::vector<Draw>& draws) const {
             .highlighted = settings_.highlight_layers.has(tracked.layer),
             .foreground = foreground,
             .casts_shadow = appearance.casts_shadow && !foreground && !tracked.fixture && appearance.dissolve == 0,
+            .still = frame_ >= tracked.changed + frames_to_settle,
+            .vertices = tracked.skin ? tracked.skin->vertices() : tracked.mesh->vertices,
+            .mesh_indices = tracked.mesh->indices,
         });
     }
 }

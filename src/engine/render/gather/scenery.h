@@ -24,7 +24,7 @@ struct Settings;
 /// batches, and one leaves for good when it first moves or changes.
 class Scenery {
 public:
-    Scenery(const Settings& settings, TextureCache& textures) : settings_(settings), meshes_(textures) {}
+    Scenery(const Settings& settings, TextureCache& textures);
 
     /// Catches up with the scene. The foreground is lit as the room of the `eye` is, wherever it pokes.
     void update(Vec3 eye);
@@ -49,6 +49,8 @@ private:
         std::unique_ptr<SkinPose> skin;
         std::vector<Batches::Piece> pieces;  ///< empty unless it is batched
         bool restless = false;
+        std::uint64_t changed = 0;  ///< the frame
+        std::uint64_t bent = 0;     ///< the skin's revision
     };
 
     /// Returns how many renderers are new.
@@ -59,7 +61,7 @@ private:
     void build_batches();
     bool can_batch(const Tracked& tracked) const;
     void shut_doors();
-    void add_draws(Tracked& tracked, std::vector<Draw>& draws) const;
+    void add_draws(Tracked& tracked, std::vector<Draw>& draws);
 
     const Settings& settings_;
     MeshCache meshes_;
@@ -70,6 +72,7 @@ private:
     int eye_room_ = RoomGraph::outdoors;
     std::uint64_t rooms_version_ = 0;
     std::uint64_t renderers_version_ = 0;
+    std::uint64_t frame_;
 };
 
 }  // namespace engine::render

@@ -25,6 +25,7 @@ SkinPose::SkinPose(const PreparedMesh& mesh, Object& owner)
     : mesh_(mesh),
       owner_(owner),
       bones_(find_bones(mesh.source->skin, owner)),
+      vertices_(mesh.vertices),
       geometry_(mesh.vertices, mesh.indices) {}
 
 Bounds SkinPose::bounds() const {
@@ -45,7 +46,8 @@ const Geometry& SkinPose::bend() {
     }
     if (joints == bent_to_) return geometry_;
 
-    std::vector<SurfaceVertex> vertices = mesh_.vertices;
+    std::vector<SurfaceVertex>& vertices = vertices_;
+    vertices = mesh_.vertices;
     for (std::size_t i = 0; i < mesh_.influences.size(); ++i) {
         const auto& [indices, weights] = mesh_.influences[i];
         Mat4 blend = joints[indices.x] * weights.x;

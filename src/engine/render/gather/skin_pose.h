@@ -17,12 +17,15 @@ public:
     /// A box around the bones and the flesh on them.
     Bounds bounds() const;
     const Geometry& bend();
+    /// As last bent, in the world.
+    std::span<const SurfaceVertex> vertices() const { return vertices_; }
 
 private:
     const PreparedMesh& mesh_;
     Ref<Object> owner_;
     std::vector<Ref<Object>> bones_;
     std::vector<Mat4> bent_to_;
+    std::vector<SurfaceVertex> vertices_;
     Geometry geometry_;
 };
 

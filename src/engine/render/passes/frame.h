@@ -78,13 +78,18 @@ struct Draw {
     bool highlighted = false;
     bool foreground = false;
     bool casts_shadow = true;
-    /// In batched scenery, where the solid casters that lie before and after these triangles end.
-    std::uint32_t casters_end = 0;
+    bool still = true;  ///< it has not moved or changed for a while
+    /// In batched scenery that casts shadows, where its triangles start in `SceneryCasters::triangles`.
+    std::uint32_t caster_first = 0;
+    /// Unless it is batched, what `geometry` holds, on the processor's side.
+    std::span<const SurfaceVertex> vertices;
+    std::span<const std::uint32_t> mesh_indices;
 };
 
 struct Draws {
     std::span<const Draw> batched;
     std::vector<Draw> loose;
+    const SceneryCasters* casters = nullptr;  ///< those of `batched`
 };
 
 }  // namespace engine::render

@@ -87,4 +87,20 @@ void Geometry::draw(IndexRange range) const {
                    reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
 }
 
+std::uint32_t SceneryCasters::add(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices) {
+    const auto first = static_cast<std::uint32_t>(indices_.size());
+    const auto base = static_cast<std::uint32_t>(positions_.size());
+    std::uint32_t used = 0;
+    for (const std::uint32_t index : indices) {
+        indices_.push_back(base + index);
+        used = std::max(used, index + 1);
+    }
+    for (const SurfaceVertex& vertex : vertices.first(used)) positions_.push_back(vertex.position);
+    return first;
+}
+
+void SceneryCasters::erase(IndexRange range) {
+    std::ranges::fill(std::span(indices_).subspan(range.first, range.count), 0);
+}
+
 }  // namespace engine::render

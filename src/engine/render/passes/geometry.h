@@ -44,4 +44,25 @@ private:
     std::uint64_t revision_ = 0;
 };
 
+/// Triangles on the processor's side.
+struct Triangles {
+    std::span<const glm::vec3> positions;
+    std::span<const std::uint32_t> indices;
+};
+
+/// The positions of the batched scenery's solid casters, which each shadow map takes what it needs from.
+class SceneryCasters {
+public:
+    /// Returns where these indices start in `triangles().indices`. Only the vertices that they use are kept.
+    std::uint32_t add(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices);
+    /// Collapses these triangles, so that they draw nothing.
+    void erase(IndexRange range);
+
+    Triangles triangles() const { return {positions_, indices_}; }
+
+private:
+    std::vector<glm::vec3> positions_;
+    std::vector<std::uint32_t> indices_;
+};
+
 }  // namespace engine::render

@@ -17,6 +17,7 @@ constexpr float rim_angle = 20;         ///< shadows fade towards a map's edge, 
 constexpr float housing_radius = 0.7F;  ///< what is this near to a lamp is part of it, and casts nothing
 constexpr float slope_bias = 1.5F;
 constexpr std::size_t most_moving_refreshes = 3;  ///< maps a frame redrawn only because something in them moved
+constexpr std::uint32_t not_copied = ~0U;
 
 void allocate(const gl::Texture& maps, int layers) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, maps.id());
@@ -59,7 +60,8 @@ std::vector<const Draw*> casters_for(const Lamp& lamp, std::span<const Bounds> l
     std::vector<const Draw*> casters;
     for (const Draw& draw : draws) {
         const bool solid = draw.material->blend == Blend::opaque;
-        if (draw.casts_shadow && solid && draw.bounds.distance_to(lamp.position) < lamp.range &&
+        if (draw.casts_shadow && solid && draw.indices.count > 0 &&
+            draw.bounds.distance_to(lamp.position) < lamp.range &&
             std::ranges::any_of(lit, [&](const Bounds& room) { return overlap(room, draw.bounds); }) &&
             ClipRect::whole().may_show(draw.bounds, lamp.shadow_transform)) {
             casters.push_back(&draw);
@@ -118,7 +120,7 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
         attach(GL_READ_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, change.lamp->shadow_layer);
         attach(GL_DRAW_FRAMEBUFFER, framebuffer_, maps_, change.lamp->shadow_layer);
         glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        draw(*change.lamp, change.casters, statistics);
+        draw(*change.lamp, {}, nullptr, change.casters, false, statistics);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -140,41 +142,66 @@ std::optional<ShadowPass::Pending> ShadowPass::refresh_scenery(const Lamp& lamp,
                                                                const Draws& draws, Statistics& statistics) {
     Layer& layer = layers_[lamp.shadow_layer];
     const auto scenery = casters_for(lamp, lit, draws.batched);
+    auto moving = casters_for(lamp, lit, draws.loose);
+    const auto first_moving = std::ranges::stable_partition(moving, &Draw::still).begin();
+    const std::span<const Draw* const> still(moving.begin(), first_moving);
     std::size_t signature = 0;
     mix_into(signature, lamp.shadow_transform);
     mix_casters_into(signature, scenery);
+    mix_casters_into(signature, still);
     const bool scenery_changed = std::exchange(layer.scenery_signature, signature) != signature;
     if (scenery_changed) {
         attach(GL_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
         glClear(GL_DEPTH_BUFFER_BIT);
-        draw(lamp, scenery, statistics);
+        draw(lamp, scenery, draws.casters, still, true, statistics);
     }
 
-    auto loose = casters_for(lamp, lit, draws.loose);
-    mix_casters_into(signature, loose);
+    moving.erase(moving.begin(), first_moving);
+    mix_casters_into(signature, moving);
     if (layer.signature == signature) return std::nullopt;
-    return Pending{&lamp, std::move(loose), signature, scenery_changed};
+    return Pending{&lamp, std::move(moving), signature, scenery_changed};
 }
 
-void ShadowPass::draw(const Lamp& lamp, std::span<const Draw* const> casters, Statistics& statistics) {
-    // The map knows no materials, so what lies side by side in one geometry is drawn at once, and so is the solid
-    // scenery between: whatever of it was left out lies beyond the lamp's reach or outside its map.
-    for (std::size_t first = 0, end = 0; first < casters.size(); first = end) {
-        const Draw& caster = *casters[first];
-        IndexRange range = caster.indices;
-        for (end = first + 1; end < casters.size(); ++end) {
-            const Draw& next = *casters[end];
-            const std::uint32_t range_end = range.first + range.count;
-            const std::uint32_t next_end = next.indices.first + next.indices.count;
-            const bool follows =
-                next.indices.first == range_end || (next.indices.first > range_end && next_end <= caster.casters_end);
-            if (next.geometry != caster.geometry || next.model != caster.model || !follows) break;
-            range.count = next_end - range.first;
+void ShadowPass::draw(const Lamp& lamp, std::span<const Draw* const> scenery, const SceneryCasters* casters,
+                      std::span<const Draw* const> loose, bool still, Statistics& statistics) {
+    // The map knows no materials, so all is one list of triangles, each vertex once.
+    std::vector<glm::vec3> positions;
+    std::vector<std::uint32_t> indices;
+    const auto take = [&](std::span<const std::uint32_t> triangles, std::vector<std::uint32_t>& copied_to,
+                          const auto& position_of) {
+        for (const std::uint32_t index : triangles) {
+            if (copied_to[index] == not_copied) {
+                copied_to[index] = positions.size();
+                positions.push_back(position_of(index));
+            }
+            indices.push_back(copied_to[index]);
         }
-        program_.set("u_transform", lamp.shadow_transform * caster.model);
-        caster.geometry->draw(range);
-        statistics.count_shadow(range.count);
+    };
+    if (!scenery.empty()) {
+        const Triangles batched = casters->triangles();
+        copied_to_.assign(batched.positions.size(), not_copied);
+        for (const Draw* caster : scenery) {
+            take(batched.indices.subspan(caster->caster_first, caster->indices.count), copied_to_,
+                 [&](std::uint32_t index) { return batched.positions[index]; });
+        }
     }
+    for (const Draw* caster : loose) {
+        copied_to_.assign(caster->vertices.size(), not_copied);
+        take(caster->mesh_indices.subspan(caster->indices.first, caster->indices.count), copied_to_,
+             [&](std::uint32_t index) { return Vec3(caster->model * glm::vec4(caster->vertices[index].position, 1)); });
+    }
+    if (indices.empty()) return;
+
+    const Merged& merged = merged_[lamp.shadow_layer][still ? 1 : 0];
+    glBindVertexArray(merged.array.id());
+    glBindBuffer(GL_ARRAY_BUFFER, merged.positions.id());
+    glBufferData(GL_ARRAY_BUFFER, std::span(positions).size_bytes(), positions.data(), GL_STREAM_DRAW);
+    gl::attribute(0, 3, sizeof(glm::vec3), 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, merged.indices.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
+    program_.set("u_transform", lamp.shadow_transform);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    statistics.count_shadow(indices.size());
 }
 
 }  // namespace engine::render

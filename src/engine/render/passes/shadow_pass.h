@@ -11,9 +11,9 @@
 
 namespace engine::render {
 
-/// Keeps a shadow map for each of the nearest lamps: down a spot's cone, or below a point light. The batched
-/// scenery is drawn once for each lamp; what moves is added to a copy of that, in the frames in which it moved, in a
-/// few maps a frame.
+/// Keeps a shadow map for each of the nearest lamps: down a spot's cone, or below a point light. What stands still is
+/// drawn once for each lamp, the batched scenery in one draw; what moves is added to a copy of that, in the frames in
+/// which it moved, in a few maps a frame.
 class ShadowPass {
 public:
     ShadowPass();
@@ -34,6 +34,13 @@ private:
         std::uint64_t refreshed = 0;  ///< the frame
     };
 
+    /// The triangles of many casters, merged.
+    struct Merged {
+        gl::VertexArray array;
+        gl::Buffer positions;
+        gl::Buffer indices;
+    };
+
     /// A map to redraw what moves in.
     struct Pending {
         const Lamp* lamp;
@@ -46,7 +53,9 @@ private:
     /// Redraws the scenery's map if it changed, and tells whether the map with what moves is out of date.
     std::optional<Pending> refresh_scenery(const Lamp& lamp, std::span<const Bounds> lit, const Draws& draws,
                                            Statistics& statistics);
-    void draw(const Lamp& lamp, std::span<const Draw* const> casters, Statistics& statistics);
+    /// Draws the batched scenery, from `casters`, and the loose casters in one go.
+    void draw(const Lamp& lamp, std::span<const Draw* const> scenery, const SceneryCasters* casters,
+              std::span<const Draw* const> loose, bool still, Statistics& statistics);
 
     gl::Program program_;
     gl::Texture scenery_maps_;
@@ -55,6 +64,8 @@ private:
     gl::Framebuffer framebuffer_;
     gl::Sampler sampler_;
     std::array<Layer, layer_capacity> layers_;
+    std::array<std::array<Merged, 2>, layer_capacity> merged_;  ///< what moves, then what stands still
+    std::vector<std::uint32_t> copied_to_;
     std::uint64_t frame_ = 0;
 };
 

@@ -129,7 +129,7 @@ void SurfacePass::plan(const Draws& draws, std::span<const ClipRect> shown, cons
     planned_.clear();
     for (const std::span<const Draw> list : {draws.batched, std::span(draws.loose)}) {
         for (const Draw& draw : list) {
-            if (!on_show(draw, shown, view)) continue;
+            if (draw.indices.count == 0 || !on_show(draw, shown, view)) continue;
             // By the far side, so that furniture comes before the floor and the walls around it.
             const float distance = glm::distance(draw.bounds.center(), view.eye) + glm::length(draw.bounds.size()) / 2;
             const Queue queue = queue_of(draw);
