@@ -1,5 +1,8 @@
 #include "game/core/localisation.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/scene/describe.h"
 #include "engine/storage/preferences.h"
@@ -76,7 +79,11 @@ void IdiomaDesplegable::UpdateLanguaje() const {
 void idioma::first_frame() {
     lenguaje = SaveLoad::idioma;
     relabel();
-    start(after(0, [this] { desplegable->set_value(lenguaje); }));
+    // The selector shows the language from the first picture on, but reports it only a frame later, once the menu
+    // has read and checked the settings that a report saves.
+    const int shown = std::clamp(lenguaje, 0, desplegable->options.count() - 1);
+    if (std::exchange(desplegable->value, shown) != shown)
+        start(after(0, [this] { desplegable->on_change.fire(desplegable->value); }));
 }
 
 void idioma::SetLanguaje(int amount) {

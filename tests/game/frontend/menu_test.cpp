@@ -116,6 +116,21 @@ GAME_TEST(MainMenu, AppliesStoredSettingsAndReplacesThoseItDoesNotOffer) {
     EXPECT_FALSE(SaveLoad::ragdoll);
 }
 
+TEST(MainMenu, NamesTheLanguageInItsFirstPicture) {
+    constexpr int german = 4;
+    Program game;
+    game.pilot.start_game();
+    game.hands.choose("Language", german);
+    game.pilot.play_alone();
+    game.hands.tap("Pause/Open");
+    game.hands.tap("Leave");
+    game.hands.tap("Leaving/Confirm");
+    game.pilot.pass_loading_screen();
+    ASSERT_TRUE(game.run_until([&] { return game.pilot.shows("/Menu/Title"); }, 10));
+    EXPECT_EQ(game.get<Text>("/Menu/Title/Language/Label").text, "Deutsch");
+    EXPECT_EQ(SaveLoad::idioma, german);
+}
+
 GAME_TEST(MainMenu, OffersToConnectOnlyWithANameThatIsLongEnough) {
     Program game;
     game.pilot.start_game();
