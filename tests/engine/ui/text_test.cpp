@@ -43,6 +43,7 @@ TEST(Paragraph, BreaksWhereAReaderExpects) {
         {"où es-tu là ?", "où es-tu là", "où es-tu|là ?|"},
         {"找到钥匙。快跑", "找到钥匙", "找到钥|匙。快跑|"},
         {"0000000", "000", "000|000|0|"},
+        {"needs generator\u00A02.", "needs generator", "needs|generator\u00A02.|"},
     };
     Font font;
     for (const Case& each : cases) {
@@ -73,7 +74,7 @@ TEST_F(UiText, ShrinksToFitAndReportsWhatStillDoesNot) {
 TEST_F(UiText, FontCoversTheNineLanguages) {
     show("{name: Label, Text: {}}");
     Text& label = get<Text>("Label");
-    label.text = "¿Ñandú? ção Größe perché œuvre «Ёжик»\n逃出疗养院。…—’";
+    label.text = "¿Ñandú? ção Größe perché œuvre «Ёжик»\u00A0!\n逃出疗养院。…—’";
     EXPECT_FALSE(label.lacks_glyph());
     label.text = "\U0001F600";
     EXPECT_TRUE(label.lacks_glyph());
