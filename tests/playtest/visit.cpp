@@ -3,7 +3,6 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/translations.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/window/device.h"
 #include "engine/window/window.h"
 #include "support/client.h"
@@ -56,30 +55,6 @@ Object& Visit::object(std::string_view path) const {
     const auto found = world().find(path);
     if (!found) throw std::runtime_error(fmt::format("there is no {}", path));
     return *found;
-}
-
-void Visit::press(Vec2 point, int finger) {
-    input().feed(TouchEvent{finger, Stroke::Press, point});
-    step();
-}
-
-void Visit::drag(Vec2 point, int finger) {
-    input().feed(TouchEvent{finger, Stroke::Move, point});
-    step();
-}
-
-void Visit::release(Vec2 point, int finger) {
-    input().feed(TouchEvent{finger, Stroke::Release, point});
-    step();
-}
-
-void Visit::tap(Vec2 point) {
-    press(point);
-    release(point);
-}
-
-void Visit::tap(std::string_view path) {
-    tap(object(path).get<UiRect>()->screen_rect().center());
 }
 
 void Visit::photograph(const std::string& name) {

@@ -34,14 +34,6 @@ public:
 
     engine::Object& object(std::string_view path) const;
 
-    // Fingers, in pixels from the bottom left. Each takes a frame.
-    void press(engine::Vec2 point, int finger = 0);
-    void drag(engine::Vec2 point, int finger = 0);
-    void release(engine::Vec2 point, int finger = 0);
-    void tap(engine::Vec2 point);
-    /// Taps the middle of a control.
-    void tap(std::string_view path);
-
     /// Writes NAME.png among the shots. `support::look_from` gives a viewpoint of one's own.
     void photograph(const std::string& name);
     engine::Window& window() const { return window_; }
