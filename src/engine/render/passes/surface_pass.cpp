@@ -24,6 +24,9 @@ constexpr float foreground_depth = 0.05F;  ///< the slice of the depth range tha
 constexpr float cutout_alpha = 0.5F;
 constexpr float unlit_brightness = 2.5F;  ///< white comes out of the tone curve nearly white
 constexpr float dark_fixture = 0.015F;
+/// A software rasteriser shades nothing before a flush. Handing it the picture in parts lets its threads shade the
+/// nearer things, which come first, while the farther ones are still being sent.
+constexpr std::uint32_t triangles_per_flush = 10000;
 
 /// Strength and tightness of the highlight.
 glm::vec2 highlight_of(float gloss) {
@@ -165,6 +168,7 @@ void SurfacePass::draw(const View& view, Statistics& statistics) {
         program.set("u_view_projection", view.view_projection);
         program.set("u_eye", view.eye);
     }
+    std::uint32_t unflushed = 0;
     for (const Planned& planned : planned_) {
         const Draw& draw = *planned.draw;
         gl::Program& chosen = *planned.program;
@@ -175,6 +179,11 @@ void SurfacePass::draw(const View& view, Statistics& statistics) {
         chosen.set("u_constants", constants_for(draw, planned.lights, planned.shader.lights, view, planned.ambient));
         draw.geometry->draw(draw.indices);
         statistics.count(draw.indices.count);
+        unflushed += draw.indices.count / 3;
+        if (unflushed >= triangles_per_flush) {
+            glFlush();
+            unflushed = 0;
+        }
     }
     glDepthRangef(0, 1);
 }
