@@ -59,7 +59,7 @@ private:
 
     enum class Kind { Null, Scalar, List, Map };
 
-    explicit Node(Kind kind) : kind_(kind) {}
+    explicit Node(Kind kind);
 
     Kind kind_ = Kind::Null;
     int line_ = 0;
@@ -74,6 +74,8 @@ struct Node::Entry {
     std::string key;
     Node value;  ///< its line is the key's
 };
+
+inline Node::Node(Kind kind) : kind_(kind) {}
 
 /// "; did you mean "speed"?" for the name in `known` nearest to `name`, or nothing when `known` is empty.
 std::string nearest_hint(std::string_view name, const std::vector<std::string_view>& known);

@@ -15,12 +15,38 @@ struct CallInfo;
 
 namespace playtest {
 
+/// Where a hostile peer's choices come from: a generator, or a fuzzer's input.
+class Choices {
+public:
+    virtual ~Choices() = default;
+
+    /// In [low, high); `low` when that is empty.
+    virtual int integer(int low, int high) = 0;
+    /// In [low, high).
+    virtual float real(float low, float high) = 0;
+    float real() { return real(0, 1); }
+    /// Any bytes at all, a few of them.
+    virtual std::string bytes() = 0;
+};
+
+class RandomChoices final : public Choices {
+public:
+    explicit RandomChoices(engine::Random& random) : random_(random) {}
+
+    int integer(int low, int high) override { return random_.integer(low, high); }
+    float real(float low, float high) override { return random_.real(low, high); }
+    std::string bytes() override;
+
+private:
+    engine::Random& random_;
+};
+
 /// Sends every remote call of the calling thread's match to the other players, writes the shared properties, forges
 /// stream records and spawns figures. The values have the right types, so that they get past the engine, and are
 /// otherwise anything.
 class HostilePeer {
 public:
-    explicit HostilePeer(engine::Random& random);
+    explicit HostilePeer(Choices& choices);
     HostilePeer(const HostilePeer&) = delete;
     HostilePeer& operator=(const HostilePeer&) = delete;
     ~HostilePeer();
@@ -32,7 +58,7 @@ private:
 
     template <class T>
     T one_of(std::initializer_list<T> choices) {
-        return choices.begin()[random_.integer(0, choices.size())];
+        return choices.begin()[choices_.integer(0, static_cast<int>(choices.size()))];
     }
 
     void write_property();
@@ -48,7 +74,7 @@ private:
     std::string any_text();
     std::optional<engine::NetValue> any_value(const std::type_info& type);
 
-    engine::Random& random_;
+    Choices& choices_;
     std::vector<std::pair<engine::Ref<engine::NetView>, const engine::CallInfo*>> calls_;
     std::vector<engine::Ref<Forger>> forgers_;
 };

@@ -56,7 +56,8 @@ public:
             while (!mp) press_on();
             wait(3);
             if (!mp) continue;
-            HostilePeer peer(random_);
+            RandomChoices choices(random_);
+            HostilePeer peer(choices);
             for (int left = frames_in(20); left > 0 && mp; --left, frame_()) peer.attack();
         }
     }
