@@ -4,6 +4,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/render/material.h"
 #include "engine/render/visibility/clip_rect.h"
@@ -70,6 +71,19 @@ std::vector<const Draw*> casters_for(const Lamp& lamp, std::span<const Bounds> l
     return casters;
 }
 
+/// Adds the triangles, each vertex once; `copied_to` tells, for each index, where its vertex went.
+template <class Gathered, class PositionOf>
+void gather(Gathered& into, std::span<const std::uint32_t> triangles, std::vector<std::uint32_t>& copied_to,
+            const PositionOf& position_of) {
+    for (const std::uint32_t index : triangles) {
+        if (copied_to[index] == not_copied) {
+            copied_to[index] = into.positions.size();
+            into.positions.push_back(position_of(index));
+        }
+        into.indices.push_back(copied_to[index]);
+    }
+}
+
 }  // namespace
 
 ShadowPass::ShadowPass()
@@ -112,15 +126,38 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
     std::ranges::stable_sort(pending, {}, [&](const Pending& change) {
         return std::pair(!change.urgent, layers_[change.lamp->shadow_layer].refreshed);
     });
-    for (std::size_t i = 0; i < pending.size() && (pending[i].urgent || i < most_moving_refreshes); ++i) {
-        const Pending& change = pending[i];
+    std::size_t refreshed = 0;
+    while (refreshed < pending.size() && (pending[refreshed].urgent || refreshed < most_moving_refreshes)) ++refreshed;
+    pending.resize(refreshed);
+
+    // Much of what moves is in several of these maps, and is gathered once for all.
+    Gathered moving;
+    std::unordered_map<const Draw*, IndexRange> gathered;
+    for (const Pending& change : pending) {
+        for (const Draw* caster : change.casters) {
+            const auto [entry, is_new] = gathered.try_emplace(caster);
+            if (!is_new) continue;
+            const auto first = static_cast<std::uint32_t>(moving.indices.size());
+            moving.take(*caster, copied_to_);
+            entry->second = IndexRange(first, moving.indices.size() - first);
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, moving_positions_.id());
+    glBufferData(GL_ARRAY_BUFFER, std::span(moving.positions).size_bytes(), moving.positions.data(), GL_STREAM_DRAW);
+
+    for (const Pending& change : pending) {
         Layer& layer = layers_[change.lamp->shadow_layer];
         layer.signature = change.signature;
         layer.refreshed = frame_;
         attach(GL_READ_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, change.lamp->shadow_layer);
         attach(GL_DRAW_FRAMEBUFFER, framebuffer_, maps_, change.lamp->shadow_layer);
         glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        draw(*change.lamp, {}, nullptr, change.casters, false, statistics);
+        std::vector<std::uint32_t> indices;
+        for (const Draw* caster : change.casters) {
+            const IndexRange range = gathered.at(caster);
+            std::ranges::copy(std::span(moving.indices).subspan(range.first, range.count), std::back_inserter(indices));
+        }
+        draw(*change.lamp, moving_positions_, indices, false, statistics);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -153,7 +190,13 @@ std::optional<ShadowPass::Pending> ShadowPass::refresh_scenery(const Lamp& lamp,
     if (scenery_changed) {
         attach(GL_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
         glClear(GL_DEPTH_BUFFER_BIT);
-        draw(lamp, scenery, draws.casters, still, true, statistics);
+        Gathered merged;
+        merged.take(scenery, *draws.casters, copied_to_);
+        for (const Draw* caster : still) merged.take(*caster, copied_to_);
+        glBindBuffer(GL_ARRAY_BUFFER, still_positions_[lamp.shadow_layer].id());
+        glBufferData(GL_ARRAY_BUFFER, std::span(merged.positions).size_bytes(), merged.positions.data(),
+                     GL_STATIC_DRAW);
+        draw(lamp, still_positions_[lamp.shadow_layer], merged.indices, true, statistics);
     }
 
     moving.erase(moving.begin(), first_moving);
@@ -162,43 +205,32 @@ std::optional<ShadowPass::Pending> ShadowPass::refresh_scenery(const Lamp& lamp,
     return Pending{&lamp, std::move(moving), signature, scenery_changed};
 }
 
-void ShadowPass::draw(const Lamp& lamp, std::span<const Draw* const> scenery, const SceneryCasters* casters,
-                      std::span<const Draw* const> loose, bool still, Statistics& statistics) {
-    // The map knows no materials, so all is one list of triangles, each vertex once.
-    std::vector<glm::vec3> positions;
-    std::vector<std::uint32_t> indices;
-    const auto take = [&](std::span<const std::uint32_t> triangles, std::vector<std::uint32_t>& copied_to,
-                          const auto& position_of) {
-        for (const std::uint32_t index : triangles) {
-            if (copied_to[index] == not_copied) {
-                copied_to[index] = positions.size();
-                positions.push_back(position_of(index));
-            }
-            indices.push_back(copied_to[index]);
-        }
-    };
-    if (!scenery.empty()) {
-        const Triangles batched = casters->triangles();
-        copied_to_.assign(batched.positions.size(), not_copied);
-        for (const Draw* caster : scenery) {
-            take(batched.indices.subspan(caster->caster_first, caster->indices.count), copied_to_,
-                 [&](std::uint32_t index) { return batched.positions[index]; });
-        }
+void ShadowPass::Gathered::take(std::span<const Draw* const> scenery, const SceneryCasters& casters,
+                                std::vector<std::uint32_t>& copied_to) {
+    if (scenery.empty()) return;
+    const auto [from, batched] = casters.triangles();
+    copied_to.assign(from.size(), not_copied);
+    for (const Draw* caster : scenery) {
+        gather(*this, batched.subspan(caster->caster_first, caster->indices.count), copied_to,
+               [&](std::uint32_t index) { return from[index]; });
     }
-    for (const Draw* caster : loose) {
-        copied_to_.assign(caster->vertices.size(), not_copied);
-        take(caster->mesh_indices.subspan(caster->indices.first, caster->indices.count), copied_to_,
-             [&](std::uint32_t index) { return Vec3(caster->model * glm::vec4(caster->vertices[index].position, 1)); });
-    }
-    if (indices.empty()) return;
+}
 
+void ShadowPass::Gathered::take(const Draw& caster, std::vector<std::uint32_t>& copied_to) {
+    copied_to.assign(caster.vertices.size(), not_copied);
+    gather(*this, caster.mesh_indices.subspan(caster.indices.first, caster.indices.count), copied_to,
+           [&](std::uint32_t index) { return Vec3(caster.model * glm::vec4(caster.vertices[index].position, 1)); });
+}
+
+void ShadowPass::draw(const Lamp& lamp, const gl::Buffer& positions, std::span<const std::uint32_t> indices, bool still,
+                      Statistics& statistics) {
+    if (indices.empty()) return;
     const Merged& merged = merged_[lamp.shadow_layer][still ? 1 : 0];
     glBindVertexArray(merged.array.id());
-    glBindBuffer(GL_ARRAY_BUFFER, merged.positions.id());
-    glBufferData(GL_ARRAY_BUFFER, std::span(positions).size_bytes(), positions.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, positions.id());
     gl::attribute(0, 3, sizeof(glm::vec3), 0);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, merged.indices.id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     program_.set("u_transform", lamp.shadow_transform);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
     statistics.count_shadow(indices.size());

@@ -34,10 +34,21 @@ private:
         std::uint64_t refreshed = 0;  ///< the frame
     };
 
-    /// The triangles of many casters, merged.
+    /// The triangles of many casters, in the world, each vertex once. The map knows no materials, so they are drawn
+    /// at once.
+    struct Gathered {
+        std::vector<glm::vec3> positions;
+        std::vector<std::uint32_t> indices;
+
+        /// `copied_to` is room to work in.
+        void take(std::span<const Draw* const> scenery, const SceneryCasters& casters,
+                  std::vector<std::uint32_t>& copied_to);
+        void take(const Draw& caster, std::vector<std::uint32_t>& copied_to);
+    };
+
+    /// What a map draws the merged triangles with.
     struct Merged {
         gl::VertexArray array;
-        gl::Buffer positions;
         gl::Buffer indices;
     };
 
@@ -53,9 +64,8 @@ private:
     /// Redraws the scenery's map if it changed, and tells whether the map with what moves is out of date.
     std::optional<Pending> refresh_scenery(const Lamp& lamp, std::span<const Bounds> lit, const Draws& draws,
                                            Statistics& statistics);
-    /// Draws the batched scenery, from `casters`, and the loose casters in one go.
-    void draw(const Lamp& lamp, std::span<const Draw* const> scenery, const SceneryCasters* casters,
-              std::span<const Draw* const> loose, bool still, Statistics& statistics);
+    void draw(const Lamp& lamp, const gl::Buffer& positions, std::span<const std::uint32_t> indices, bool still,
+              Statistics& statistics);
 
     gl::Program program_;
     gl::Texture scenery_maps_;
@@ -65,6 +75,8 @@ private:
     gl::Sampler sampler_;
     std::array<Layer, layer_capacity> layers_;
     std::array<std::array<Merged, 2>, layer_capacity> merged_;  ///< what moves, then what stands still
+    std::array<gl::Buffer, layer_capacity> still_positions_;
+    gl::Buffer moving_positions_;  ///< of all that moves in the maps redrawn this frame
     std::vector<std::uint32_t> copied_to_;
     std::uint64_t frame_ = 0;
 };
