@@ -76,7 +76,7 @@ const Case socket{"wheel_socket",
                   "111",
                   "0",
                   {"valve_handle", item::valve_handle},
-                  "The handle is missing"};
+                  "The handwheel is missing"};
 const Case lever{.machine = "lever",
                  .fields = "palanca: {AlwaysPower: true, PalancaOn: " + done + ", PalancaOff: " + done + "}",
                  .call = "PalancaOnOff",
