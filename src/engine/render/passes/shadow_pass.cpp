@@ -142,8 +142,7 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
             entry->second = IndexRange(first, moving.indices.size() - first);
         }
     }
-    glBindBuffer(GL_ARRAY_BUFFER, moving_positions_.id());
-    glBufferData(GL_ARRAY_BUFFER, std::span(moving.positions).size_bytes(), moving.positions.data(), GL_STREAM_DRAW);
+    upload(moving.positions);
 
     for (const Pending& change : pending) {
         Layer& layer = layers_[change.lamp->shadow_layer];
@@ -157,9 +156,16 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
             const IndexRange range = gathered.at(caster);
             std::ranges::copy(std::span(moving.indices).subspan(range.first, range.count), std::back_inserter(indices));
         }
-        draw(*change.lamp, moving_positions_, indices, false, statistics);
+        draw(*change.lamp, indices, statistics);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    // What was gathered is drawn, and its memory is let go.
+    glBindVertexArray(array_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, positions_.id());
+    glBufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    copied_to_ = {};
 }
 
 void ShadowPass::bind(int unit) const {
@@ -193,10 +199,8 @@ std::optional<ShadowPass::Pending> ShadowPass::refresh_scenery(const Lamp& lamp,
         Gathered merged;
         merged.take(scenery, *draws.casters, copied_to_);
         for (const Draw* caster : still) merged.take(*caster, copied_to_);
-        glBindBuffer(GL_ARRAY_BUFFER, still_positions_[lamp.shadow_layer].id());
-        glBufferData(GL_ARRAY_BUFFER, std::span(merged.positions).size_bytes(), merged.positions.data(),
-                     GL_STATIC_DRAW);
-        draw(lamp, still_positions_[lamp.shadow_layer], merged.indices, true, statistics);
+        upload(merged.positions);
+        draw(lamp, merged.indices, statistics);
     }
 
     moving.erase(moving.begin(), first_moving);
@@ -222,14 +226,17 @@ void ShadowPass::Gathered::take(const Draw& caster, std::vector<std::uint32_t>& 
            [&](std::uint32_t index) { return Vec3(caster.model * glm::vec4(caster.vertices[index].position, 1)); });
 }
 
-void ShadowPass::draw(const Lamp& lamp, const gl::Buffer& positions, std::span<const std::uint32_t> indices, bool still,
-                      Statistics& statistics) {
-    if (indices.empty()) return;
-    const Merged& merged = merged_[lamp.shadow_layer][still ? 1 : 0];
-    glBindVertexArray(merged.array.id());
-    glBindBuffer(GL_ARRAY_BUFFER, positions.id());
+void ShadowPass::upload(std::span<const glm::vec3> positions) {
+    glBindVertexArray(array_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, positions_.id());
+    glBufferData(GL_ARRAY_BUFFER, positions.size_bytes(), positions.data(), GL_STREAM_DRAW);
     gl::attribute(0, 3, sizeof(glm::vec3), 0);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, merged.indices.id());
+}
+
+void ShadowPass::draw(const Lamp& lamp, std::span<const std::uint32_t> indices, Statistics& statistics) {
+    if (indices.empty()) return;
+    glBindVertexArray(array_.id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     program_.set("u_transform", lamp.shadow_transform);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);

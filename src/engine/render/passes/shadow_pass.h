@@ -46,12 +46,6 @@ private:
         void take(const Draw& caster, std::vector<std::uint32_t>& copied_to);
     };
 
-    /// What a map draws the merged triangles with.
-    struct Merged {
-        gl::VertexArray array;
-        gl::Buffer indices;
-    };
-
     /// A map to redraw what moves in.
     struct Pending {
         const Lamp* lamp;
@@ -64,8 +58,9 @@ private:
     /// Redraws the scenery's map if it changed, and tells whether the map with what moves is out of date.
     std::optional<Pending> refresh_scenery(const Lamp& lamp, std::span<const Bounds> lit, const Draws& draws,
                                            Statistics& statistics);
-    void draw(const Lamp& lamp, const gl::Buffer& positions, std::span<const std::uint32_t> indices, bool still,
-              Statistics& statistics);
+    /// Gives the positions to the draws that follow.
+    void upload(std::span<const glm::vec3> positions);
+    void draw(const Lamp& lamp, std::span<const std::uint32_t> indices, Statistics& statistics);
 
     gl::Program program_;
     gl::Texture scenery_maps_;
@@ -74,9 +69,10 @@ private:
     gl::Framebuffer framebuffer_;
     gl::Sampler sampler_;
     std::array<Layer, layer_capacity> layers_;
-    std::array<std::array<Merged, 2>, layer_capacity> merged_;  ///< what moves, then what stands still
-    std::array<gl::Buffer, layer_capacity> still_positions_;
-    gl::Buffer moving_positions_;  ///< of all that moves in the maps redrawn this frame
+    /// What is drawn into the maps, gathered anew for each.
+    gl::VertexArray array_;
+    gl::Buffer positions_;
+    gl::Buffer indices_;
     std::vector<std::uint32_t> copied_to_;
     std::uint64_t frame_ = 0;
 };
