@@ -22,6 +22,15 @@ using namespace render;
 
 class Renderer::Pipeline {
 public:
+    void prime(SpareContext spare, glm::ivec2 window) {
+        const Quality& quality = chosen_quality();
+        primer_.emplace(std::move(spare),
+                        FirstPictures{.window = window,
+                                      .picture = picture_size(quality, window, false),
+                                      .dark_picture = picture_size(quality, window, true),
+                                      .lookup_size = settings_.color_lookup ? settings_.color_lookup->height() : 1});
+    }
+
     Statistics draw(glm::ivec2 size, const DrawList& interface) {
         choose_quality();
         warm_up(size);
@@ -38,9 +47,12 @@ public:
     }
 
 private:
+    const Quality& chosen_quality() const {
+        return settings_.qualities[std::clamp<int>(device().quality, 0, settings_.qualities.size() - 1)];
+    }
+
     void choose_quality() {
-        const Quality& wanted =
-            settings_.qualities[std::clamp<int>(device().quality, 0, settings_.qualities.size() - 1)];
+        const Quality& wanted = chosen_quality();
         if (std::exchange(quality_, &wanted) == &wanted) return;
         scenery_.set_relief(wanted.relief);
         surfaces_.emplace(wanted, textures_);
@@ -117,8 +129,12 @@ private:
     }
 
     glm::ivec2 picture_size(glm::ivec2 window, bool half_resolution) const {
-        const float scale = std::min(
-            {quality_->scale, static_cast<float>(quality_->most_lines) / window.y, half_resolution ? 0.5F : 1.0F});
+        return picture_size(*quality_, window, half_resolution);
+    }
+
+    static glm::ivec2 picture_size(const Quality& quality, glm::ivec2 window, bool half_resolution) {
+        const float scale =
+            std::min({quality.scale, static_cast<float>(quality.most_lines) / window.y, half_resolution ? 0.5F : 1.0F});
         return glm::max(glm::ivec2(glm::round(Vec2(window) * scale)), 1);
     }
 
@@ -172,11 +188,16 @@ private:
     std::optional<SurfacePass> surfaces_;
     SpritePass sprites_;
     PostPass post_;
+    std::optional<Primer> primer_;
 };
 
 Renderer::Renderer() : pipeline_(std::make_unique<Pipeline>()) {}
 
 Renderer::~Renderer() = default;
+
+void Renderer::prime(SpareContext spare, glm::ivec2 window) {
+    pipeline_->prime(std::move(spare), window);
+}
 
 Statistics Renderer::draw(glm::ivec2 size, const DrawList& interface) {
     return pipeline_->draw(size, interface);

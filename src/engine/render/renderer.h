@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/image.h"
+#include "engine/render/primer.h"
 #include "engine/render/statistics.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ public:
     Renderer();
     ~Renderer();
 
+    /// Compiles on `spare` what the first pictures in a window of this size need, while the first scene loads. Once a
+    /// process is enough, since the driver keeps what it compiled.
+    void prime(render::SpareContext spare, glm::ivec2 window);
     /// The main camera's picture, or black, with the interface over it.
     render::Statistics draw(glm::ivec2 size, const DrawList& interface);
     /// What was drawn last.

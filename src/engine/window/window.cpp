@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <thread>
@@ -62,7 +63,7 @@ struct VideoDriver {
     ~VideoDriver() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-SDL_Window* create_window(const WindowOptions& options) {
+SDL_Window* create_window(const WindowOptions& options, Uint32 more_flags = 0) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -70,8 +71,8 @@ SDL_Window* create_window(const WindowOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-    const Uint32 flags =
-        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) | more_flags;
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                             options.size.y, flags);
 }
@@ -93,9 +94,30 @@ struct Window::Video {
         if (!context) fail("OpenGL ES 3 is not available");
     }
 
+    /// A hidden window of the same kind, with a context that shares nothing, for another thread; none after the
+    /// first window of the process.
+    std::optional<render::SpareContext> spare(const WindowOptions& options) {
+        static std::atomic_flag taken;
+        if (taken.test_and_set()) return std::nullopt;
+        spare_window.reset(create_window({.title = options.title, .size = glm::ivec2(16)}, SDL_WINDOW_HIDDEN));
+        if (spare_window) spare_context.reset(SDL_GL_CreateContext(spare_window.get()));
+        SDL_GL_MakeCurrent(window.get(), context.get());
+        if (!spare_context) return std::nullopt;
+        return render::SpareContext{
+            .make_current = [this] { SDL_GL_MakeCurrent(spare_window.get(), spare_context.get()); },
+            .release =
+                [this] {
+                    SDL_GL_MakeCurrent(spare_window.get(), nullptr);
+                    spare_context.reset();
+                    SDL_TLSCleanup();  // what SDL keeps for a thread that it did not start
+                }};
+    }
+
     VideoDriver driver;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> spare_window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> spare_context{nullptr, SDL_GL_DeleteContext};
 };
 
 std::optional<glm::ivec2> parse_window_size(std::string_view text) {
@@ -121,6 +143,7 @@ void Window::create(const WindowOptions& options) {
     keep_a_frames_memory();
     video_ = std::make_unique<Video>(options);
     renderer_ = std::make_unique<Renderer>();
+    if (auto spare = video_->spare(options)) renderer_->prime(std::move(*spare), size());
     input().set_screen_size(size().x, size().y);
     if (options.offscreen) return;
 
