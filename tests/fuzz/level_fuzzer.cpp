@@ -45,12 +45,13 @@ private:
     std::abort();
 }
 
-/// The finished level online, with its players walking: the master (0), the attacker (1), who sends whatever the input
-/// says, and a bystander (2).
+/// The player who sends whatever the input says: 1, between the master and a bystander, or with `--master` 0, the
+/// master, whom the others trust with more.
+int attacker = 1;
+
+/// The finished level online for three, with the players walking.
 class Level {
 public:
-    static constexpr int attacker = 1;
-
     Level() : party_({.players = 3, .network = {.seed = 1}}) {
         party_.frame_time = frame_time;
         support::begin_level_match(party_);
@@ -118,13 +119,19 @@ std::optional<Level> level;
 
 }  // namespace
 
-/// Puts these before the options given. Inputs are long from the start: as the level's state carries over, short ones
-/// keep finding something new, which would hold the length down for good.
+/// Takes `--master` out, and puts these before the options given. Inputs are long from the start: as the level's state
+/// carries over, short ones keep finding something new, which would hold the length down for good.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     static std::array defaults{std::string("-len_control=0"), std::string("-max_len=1024")};
     static std::vector<char*> arguments{**argv};
     for (std::string& option : defaults) arguments.push_back(option.data());
-    arguments.insert(arguments.end(), *argv + 1, *argv + *argc);
+    for (char* given : std::span(*argv + 1, *argv + *argc)) {
+        if (std::string_view(given) == "--master") {
+            attacker = 0;
+        } else {
+            arguments.push_back(given);
+        }
+    }
     *argc = static_cast<int>(arguments.size());
     arguments.push_back(nullptr);
     *argv = arguments.data();
