@@ -44,18 +44,27 @@ void draw_effects(const FirstPictures& pictures, const std::stop_token& stop) {
     const RoomGraph rooms;
     PostPass post;
     Statistics statistics;
-    // The menu's and the level's cameras, and the latter's with night vision.
-    const std::array finishes{Finish{.lookup_table = &table}, Finish{.chromatic = 1, .lookup_table = &table},
-                              Finish{.chromatic = 1, .lookup_table = &table, .night_vision = true}};
-    for (const Finish& finish : finishes) {
+    // Each set of effects that is compiled apart, as the cameras use them: the menu's first, then the level's and
+    // the camcorder's, whose night vision is at full resolution.
+    constexpr std::array<std::array<bool, 3>, 8> kinds{{{false, true, false},
+                                                        {true, true, false},
+                                                        {false, false, true},
+                                                        {true, true, true},
+                                                        {false, false, false},
+                                                        {true, false, false},
+                                                        {false, true, true},
+                                                        {true, false, true}}};
+    for (const auto& [chromatic, lookup, night_vision] : kinds) {
         if (stop.stop_requested()) return;
-        const glm::ivec2 picture = finish.night_vision ? pictures.dark_picture : pictures.picture;
+        const Finish finish{.chromatic = chromatic ? 1.0F : 0.0F,
+                            .lookup_table = lookup ? &table : nullptr,
+                            .night_vision = night_vision};
         View view{};
-        view.size = stand_in(picture);
+        view.size = stand_in(pictures.picture);
         post.begin(view.size, {});
         post.gather_glow(finish, view, {}, rooms, statistics);
         // Only whether the picture is stretched matters, since the window's own pixels are drawn on at once.
-        post.end(finish, picture == pictures.window ? view.size : view.size + 1, statistics);
+        post.end(finish, pictures.picture == pictures.window ? view.size : view.size + 1, statistics);
         glFinish();
     }
 }

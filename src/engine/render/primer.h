@@ -15,9 +15,8 @@ struct SpareContext {
 /// The sizes that the first pictures are drawn at.
 struct FirstPictures {
     glm::ivec2 window;
-    glm::ivec2 picture;       ///< the 3D picture
-    glm::ivec2 dark_picture;  ///< the 3D picture with night vision
-    int lookup_size = 1;      ///< of the colour table
+    glm::ivec2 picture;   ///< the 3D picture
+    int lookup_size = 1;  ///< of the colour table
 };
 
 /// A software rasteriser compiles a program for each state that it is drawn in, and keeps what it compiled in the

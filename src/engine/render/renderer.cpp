@@ -27,7 +27,6 @@ public:
         primer_.emplace(std::move(spare),
                         FirstPictures{.window = window,
                                       .picture = picture_size(quality, window, false),
-                                      .dark_picture = picture_size(quality, window, true),
                                       .lookup_size = settings_.color_lookup ? settings_.color_lookup->height() : 1});
     }
 
