@@ -109,14 +109,8 @@ void Batches::upload() {
             bounds.push_back(around.value_or(Bounds{}));
         }
         Geometry& geometry = geometries_.emplace_back(vertices, indices);
-        std::uint32_t casters_end = 0;
-        for (std::size_t i = first; i < end && ordered[i]->casts(); ++i) {
-            casters_end = ordered[i]->first + ordered[i]->index_count;
-        }
-        const std::uint32_t casters_first = casters_.add(vertices, std::span(indices).first(casters_end));
         for (std::size_t i = first; i < end; ++i) {
             Batch& batch = *ordered[i];
-            if (batch.casts()) batch.caster_first = casters_first + batch.first;
             batch.draw = draws_.size();
             batch.left = batch.index_count;
             draws_.push_back({.geometry = &geometry,
@@ -124,8 +118,7 @@ void Batches::upload() {
                               .material = batch.key.material,
                               .bounds = bounds[i - first],
                               .rooms = batch.key.rooms,
-                              .casts_shadow = batch.key.casts_shadow,
-                              .caster_first = batch.caster_first.value_or(0)});
+                              .casts_shadow = batch.key.casts_shadow});
             batch.geometry = &geometry;
             batch.sources = {};
         }
@@ -136,7 +129,6 @@ void Batches::remove(std::span<const Piece> pieces) {
     for (const Piece& piece : pieces) {
         Batch& batch = batches_[piece.batch];
         batch.geometry->erase({batch.first + piece.indices.first, piece.indices.count});
-        if (batch.caster_first) casters_.erase({*batch.caster_first + piece.indices.first, piece.indices.count});
         batch.left -= piece.indices.count;
         if (batch.left == 0) draws_[batch.draw].indices.count = 0;
     }

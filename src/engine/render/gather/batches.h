@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "engine/render/gather/mesh_cache.h"
@@ -15,8 +14,7 @@ struct Appearance;
 namespace engine::render {
 
 /// Meshes that stand still, merged by material for each stretch of a room. A stretch is short enough for a few
-/// lamps to be all that reach it. The materials of a stretch share one geometry, in which they lie side by side, and
-/// the positions of all solid casters lie in one more, so that a shadow map takes all the scenery in one draw.
+/// lamps to be all that reach it. The materials of a stretch share one geometry, in which they lie side by side.
 class Batches {
 public:
     /// Where some of one mesh's triangles went.
@@ -39,7 +37,6 @@ public:
     void remove(std::span<const Piece> pieces);
 
     std::span<const Draw> draws() const { return draws_; }
-    const SceneryCasters& casters() const { return casters_; }
 
 private:
     using Cell = std::array<int, 3>;
@@ -64,17 +61,13 @@ private:
     };
 
     struct Batch {
-        /// As a solid caster of shadows, which comes first in its stretch.
-        bool casts() const { return key.casts_shadow && key.material->blend == Blend::opaque; }
-
         Key key;
         std::vector<Source> sources;
         std::uint32_t index_count = 0;
         Geometry* geometry = nullptr;
-        std::uint32_t first = 0;                    ///< of its indices in `geometry`
-        std::optional<std::uint32_t> caster_first;  ///< of its indices in `casters_`, if it casts shadows
-        std::size_t draw = 0;                       ///< in `draws_`
-        std::uint32_t left = 0;                     ///< of its indices, once pieces have gone
+        std::uint32_t first = 0;  ///< of its indices in `geometry`
+        std::size_t draw = 0;     ///< in `draws_`
+        std::uint32_t left = 0;   ///< of its indices, once pieces have gone
     };
 
     Piece append(Key key, Source source);
@@ -82,7 +75,6 @@ private:
     std::map<Key, std::size_t> index_;
     std::deque<Batch> batches_;
     std::deque<Geometry> geometries_;
-    SceneryCasters casters_;
     std::vector<Draw> draws_;
 };
 

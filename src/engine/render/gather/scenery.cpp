@@ -138,7 +138,7 @@ std::vector<Vec3> Scenery::ambient_shares() const {
 }
 
 Draws Scenery::draws(const Lighting& lighting) {
-    Draws draws{.batched = batches_.draws(), .casters = &batches_.casters()};
+    Draws draws{batches_.draws()};
     for (Tracked& tracked : tracked_) {
         if (!tracked.mesh || !tracked.pieces.empty() || tracked.appearance.dissolve >= 1) continue;
         if (settings_.foreground_layers.has(tracked.layer)) tracked.placement.rooms = {eye_room_};

@@ -79,8 +79,6 @@ struct Draw {
     bool foreground = false;
     bool casts_shadow = true;
     bool still = true;  ///< it has not moved or changed for a while
-    /// In batched scenery that casts shadows, where its triangles start in `SceneryCasters::triangles`.
-    std::uint32_t caster_first = 0;
     /// Unless it is batched, what `geometry` holds, on the processor's side.
     std::span<const SurfaceVertex> vertices;
     std::span<const std::uint32_t> mesh_indices;
@@ -89,7 +87,6 @@ struct Draw {
 struct Draws {
     std::span<const Draw> batched;
     std::vector<Draw> loose;
-    const SceneryCasters* casters = nullptr;  ///< those of `batched`
 };
 
 }  // namespace engine::render

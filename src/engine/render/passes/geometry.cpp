@@ -69,6 +69,7 @@ Geometry::Geometry(std::span<const SurfaceVertex> vertices, std::span<const std:
 
 void Geometry::replace_vertices(std::span<const SurfaceVertex> vertices) {
     revision_ = next_revision();
+    vertex_count_ = vertices.size();
     glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
     glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STATIC_DRAW);
 }
@@ -87,20 +88,21 @@ void Geometry::draw(IndexRange range) const {
                    reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
 }
 
-std::uint32_t SceneryCasters::add(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices) {
-    const auto first = static_cast<std::uint32_t>(indices_.size());
-    const auto base = static_cast<std::uint32_t>(positions_.size());
-    std::uint32_t used = 0;
-    for (const std::uint32_t index : indices) {
-        indices_.push_back(base + index);
-        used = std::max(used, index + 1);
+void Geometry::read(
+    IndexRange range,
+    const std::function<void(std::span<const SurfaceVertex>, std::span<const std::uint32_t>)>& take) const {
+    if (range.count == 0 || vertex_count_ == 0) return;
+    glBindVertexArray(array_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
+    const void* vertices = glMapBufferRange(GL_ARRAY_BUFFER, 0, vertex_count_ * sizeof(SurfaceVertex), GL_MAP_READ_BIT);
+    const void* indices = glMapBufferRange(GL_ELEMENT_ARRAY_BUFFER, range.first * sizeof(std::uint32_t),
+                                           range.count * sizeof(std::uint32_t), GL_MAP_READ_BIT);
+    if (vertices && indices) {
+        take({static_cast<const SurfaceVertex*>(vertices), vertex_count_},
+             {static_cast<const std::uint32_t*>(indices), range.count});
     }
-    for (const SurfaceVertex& vertex : vertices.first(used)) positions_.push_back(vertex.position);
-    return first;
-}
-
-void SceneryCasters::erase(IndexRange range) {
-    std::ranges::fill(std::span(indices_).subspan(range.first, range.count), 0);
+    if (indices) glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+    if (vertices) glUnmapBuffer(GL_ARRAY_BUFFER);
 }
 
 }  // namespace engine::render

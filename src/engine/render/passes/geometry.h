@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/glm.hpp>
 #include <span>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     /// Collapses these triangles, so that they draw nothing.
     void erase(IndexRange range);
     void draw(IndexRange range) const;
+    /// Hands `take` all the vertices and these indices, as the graphics card holds them.
+    void read(IndexRange range,
+              const std::function<void(std::span<const SurfaceVertex>, std::span<const std::uint32_t>)>& take) const;
     /// Changes with the triangles. No two geometries share one.
     std::uint64_t revision() const { return revision_; }
 
@@ -41,28 +45,8 @@ private:
     gl::VertexArray array_;
     gl::Buffer vertices_;
     gl::Buffer indices_;
+    std::size_t vertex_count_ = 0;
     std::uint64_t revision_ = 0;
-};
-
-/// Triangles on the processor's side.
-struct Triangles {
-    std::span<const glm::vec3> positions;
-    std::span<const std::uint32_t> indices;
-};
-
-/// The positions of the batched scenery's solid casters, which each shadow map takes what it needs from.
-class SceneryCasters {
-public:
-    /// Returns where these indices start in `triangles().indices`. Only the vertices that they use are kept.
-    std::uint32_t add(std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices);
-    /// Collapses these triangles, so that they draw nothing.
-    void erase(IndexRange range);
-
-    Triangles triangles() const { return {positions_, indices_}; }
-
-private:
-    std::vector<glm::vec3> positions_;
-    std::vector<std::uint32_t> indices_;
 };
 
 }  // namespace engine::render

@@ -197,7 +197,7 @@ std::optional<ShadowPass::Pending> ShadowPass::refresh_scenery(const Lamp& lamp,
         attach(GL_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
         glClear(GL_DEPTH_BUFFER_BIT);
         Gathered merged;
-        merged.take(scenery, *draws.casters, copied_to_);
+        merged.take(scenery, copied_to_);
         for (const Draw* caster : still) merged.take(*caster, copied_to_);
         upload(merged.positions);
         draw(lamp, merged.indices, statistics);
@@ -209,14 +209,23 @@ std::optional<ShadowPass::Pending> ShadowPass::refresh_scenery(const Lamp& lamp,
     return Pending{&lamp, std::move(moving), signature, scenery_changed};
 }
 
-void ShadowPass::Gathered::take(std::span<const Draw* const> scenery, const SceneryCasters& casters,
-                                std::vector<std::uint32_t>& copied_to) {
-    if (scenery.empty()) return;
-    const auto [from, batched] = casters.triangles();
-    copied_to.assign(from.size(), not_copied);
-    for (const Draw* caster : scenery) {
-        gather(*this, batched.subspan(caster->caster_first, caster->indices.count), copied_to,
-               [&](std::uint32_t index) { return from[index]; });
+void ShadowPass::Gathered::take(std::span<const Draw* const> scenery, std::vector<std::uint32_t>& copied_to) {
+    // A stretch's materials share a geometry, which is read once for all that are wanted of them.
+    for (std::size_t first = 0, end = 0; first < scenery.size(); first = end) {
+        const Geometry& geometry = *scenery[first]->geometry;
+        std::uint32_t from = scenery[first]->indices.first, to = from;
+        for (end = first; end < scenery.size() && scenery[end]->geometry == &geometry; ++end) {
+            from = std::min(from, scenery[end]->indices.first);
+            to = std::max(to, scenery[end]->indices.first + scenery[end]->indices.count);
+        }
+        geometry.read({from, to - from},
+                      [&](std::span<const SurfaceVertex> vertices, std::span<const std::uint32_t> indices) {
+                          copied_to.assign(vertices.size(), not_copied);
+                          for (const Draw* caster : scenery.subspan(first, end - first)) {
+                              gather(*this, indices.subspan(caster->indices.first - from, caster->indices.count),
+                                     copied_to, [&](std::uint32_t index) { return vertices[index].position; });
+                          }
+                      });
     }
 }
 

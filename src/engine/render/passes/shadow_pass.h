@@ -41,8 +41,8 @@ private:
         std::vector<std::uint32_t> indices;
 
         /// `copied_to` is room to work in.
-        void take(std::span<const Draw* const> scenery, const SceneryCasters& casters,
-                  std::vector<std::uint32_t>& copied_to);
+        /// Batched scenery, read back from the graphics card's memory.
+        void take(std::span<const Draw* const> scenery, std::vector<std::uint32_t>& copied_to);
         void take(const Draw& caster, std::vector<std::uint32_t>& copied_to);
     };
 
