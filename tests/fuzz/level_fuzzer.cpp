@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "engine/input/input.h"
 #include "engine/net/session.h"
 #include "game/core/game_manager.h"
 #include "playtest/monkey/hostile_peer.h"
+#include "playtest/monkey/noise.h"
 #include "support/party.h"
 #include "support/player.h"
 
@@ -49,7 +51,7 @@ private:
 /// master, whom the others trust with more.
 int attacker = 1;
 
-/// The finished level online for three, with the players walking.
+/// The finished level online for three, with the players out of their chairs.
 class Level {
 public:
     Level() : party_({.players = 3, .network = {.seed = 1}}) {
@@ -76,15 +78,22 @@ public:
         return damage;
     }
 
+    /// Between its messages, one of the others may touch and press whatever the input says, as the monkey does.
     void attack(InputChoices& choices) {
         std::optional<playtest::HostilePeer> peer;
         party_[attacker].run([&] { peer.emplace(choices); });
+        std::vector<std::pair<int, playtest::Noise>> victims;
+        for (int player = 0; player < party_.size(); ++player) {
+            if (player != attacker) victims.emplace_back(player, playtest::Noise(choices));
+        }
         int attacks = 0;
         int frames = 0;
         for (; attacks < most_attacks && !choices.is_empty(); ++attacks) {
             party_[attacker].run([&] { peer->attack(); });
-            frames += step(choices.integer(0, most_frames_between));
+            const int noisy = choices.integer(-1, static_cast<int>(victims.size()));
+            frames += step(choices.integer(0, most_frames_between), noisy < 0 ? nullptr : &victims[noisy]);
         }
+        for (const auto& [player, noise] : victims) party_[player].run([] { input().feed(FocusLostEvent{}); });
         party_[attacker].run([&] {
             peer.reset();
             // What is shared for good goes back to how it was, so that an input does much the same on its own.
@@ -96,8 +105,9 @@ public:
     }
 
 private:
-    int step(int frames) {
+    int step(int frames, std::pair<int, playtest::Noise>* noisy = nullptr) {
         for (int frame = 0; frame < frames; ++frame) {
+            if (noisy) party_[noisy->first].run([&] { noisy->second.make(); });
             party_.step();
             check();
         }

@@ -26,12 +26,6 @@ public:
     void read_record(RecordReader&) override {}
 };
 
-std::string RandomChoices::bytes() {
-    std::string bytes(random_.integer(0, 12), 0);
-    for (char& byte : bytes) byte = static_cast<char>(random_.integer(0, 256));
-    return bytes;
-}
-
 HostilePeer::HostilePeer(Choices& choices) : choices_(choices) {
     for (const Ref<NetView>& view : world().root().all_in_children<NetView>()) {
         for (const auto& component : view->object().components()) {

@@ -68,7 +68,8 @@ private:
     }
 
     void make_noise(float seconds) {
-        Noise noise(random_);
+        RandomChoices choices(random_);
+        Noise noise(choices);
         for (int left = frames_in(seconds); left > 0; --left, frame_()) noise.make();
     }
 

@@ -12,13 +12,13 @@ using namespace engine;
 
 void Noise::make() {
     static constexpr std::array typed{"a", "Ann", "<color=#f00>", "夜,", "\xff", " "};
-    const float dice = random_.real();
+    const float dice = choices_.real();
     if (dice < 0.3F) {
-        work_finger(random_.integer(0, fingers_.size()));
+        work_finger(choices_.integer(0, static_cast<int>(fingers_.size())));
     } else if (dice < 0.38F) {
-        input().feed(KeyEvent{static_cast<Key>(random_.integer(0, key_count)), random_.real() < 0.5F});
+        input().feed(KeyEvent{static_cast<Key>(choices_.integer(0, key_count)), choices_.real() < 0.5F});
     } else if (dice < 0.39F) {
-        input().feed(TextEvent{typed.at(random_.integer(0, typed.size()))});
+        input().feed(TextEvent{typed.at(choices_.integer(0, static_cast<int>(typed.size())))});
     } else if (dice < 0.392F) {
         input().feed(FocusLostEvent{});
         fingers_ = {};
@@ -26,7 +26,7 @@ void Noise::make() {
 }
 
 Vec2 Noise::anywhere() {
-    return Vec2{random_.real(), random_.real()} * input().screen_size();
+    return Vec2{choices_.real(), choices_.real()} * input().screen_size();
 }
 
 Vec2 Noise::on_a_control() {
@@ -36,7 +36,7 @@ Vec2 Noise::on_a_control() {
             places.push_back(Frame::of(each).bounds().center());
         }
     });
-    return places.empty() ? anywhere() : places[random_.integer(0, places.size())];
+    return places.empty() ? anywhere() : places[choices_.integer(0, static_cast<int>(places.size()))];
 }
 
 void Noise::work_finger(int finger) {
@@ -44,10 +44,10 @@ void Noise::work_finger(int finger) {
     Stroke stroke = Stroke::Release;
     if (!place) {
         stroke = Stroke::Press;
-        place = random_.real() < 0.5F ? on_a_control() : anywhere();
-    } else if (random_.real() < 0.4F) {
+        place = choices_.real() < 0.5F ? on_a_control() : anywhere();
+    } else if (choices_.real() < 0.4F) {
         stroke = Stroke::Move;
-        place = lerp(*place, anywhere(), random_.real(0, 0.4F));
+        place = lerp(*place, anywhere(), choices_.real(0, 0.4F));
     }
     input().feed(TouchEvent{finger, stroke, *place});
     if (stroke == Stroke::Release) place.reset();

@@ -3,14 +3,15 @@
 #include <array>
 #include <optional>
 
-#include "engine/math/random.h"
+#include "engine/math/math.h"
+#include "playtest/monkey/choices.h"
 
 namespace playtest {
 
 /// Random touches and keys for the calling thread's client.
 class Noise {
 public:
-    explicit Noise(engine::Random& random) : random_(random) {}
+    explicit Noise(Choices& choices) : choices_(choices) {}
 
     /// Feeds one frame's worth.
     void make();
@@ -21,7 +22,7 @@ private:
     engine::Vec2 on_a_control();
     void work_finger(int finger);
 
-    engine::Random& random_;
+    Choices& choices_;
     std::array<std::optional<engine::Vec2>, 3> fingers_;
 };
 
