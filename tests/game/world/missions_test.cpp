@@ -68,21 +68,25 @@ GAME_TEST(Missions, ThePointerMarksItsTargetOrPointsFromTheEdge) {
     match.run_for(0.5F);
     match.get<ManageMision>("Missions").ShowPosition("power", true);
     Object& arrow = match.object("Hud/Pointer/Arrow");
+    const UiRect& label = UiRect::of(match.object("Hud/Pointer/Distance"));
     const Object& eye = *mp->MainCamara;
     struct Case {
         Vec3 from_eye;
         Vec2 expected;
         float roll;
+        bool label_above;  ///< and so clear of a target that is on screen
     };
-    for (const auto& [from_eye, expected, roll] : {Case{{0, -0.2F, 20}, {640, 360}, 270},
-                                                   {{30, 0, 1}, {1010, 360}, 0},
-                                                   {{-9, 0, -20}, {270, 360}, 180},
-                                                   {{0, 30, 1}, {640, 632}, 90},
-                                                   {{0, -30, 0}, {640, 88}, 270}}) {
+    for (const auto& [from_eye, expected, roll, label_above] : {Case{{0, -0.2F, 20}, {640, 360}, 270, true},
+                                                                {{30, 0, 1}, {1010, 360}, 0, false},
+                                                                {{-9, 0, -20}, {270, 360}, 180, false},
+                                                                {{0, 30, 1}, {640, 632}, 90, false},
+                                                                {{0, -30, 0}, {640, 88}, 270, false}}) {
         match.object("Missions/Tank").set_position(eye.position() + eye.direction_to_world(from_eye));
         match.step();
-        EXPECT_LT(distance(UiRect::of(arrow).screen_center(), expected), 6) << "roll " << roll;
+        const Vec2 at = UiRect::of(arrow).screen_center();
+        EXPECT_LT(distance(at, expected), 6) << "roll " << roll;
         EXPECT_NEAR(delta_angle(arrow.local_angles().z, roll), 0, 2);
+        EXPECT_EQ(label.screen_center().y > at.y, label_above) << "roll " << roll;
     }
     EXPECT_EQ(match.get<Text>("Hud/Pointer/Distance").text, "30m");
 
