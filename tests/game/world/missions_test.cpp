@@ -74,19 +74,18 @@ GAME_TEST(Missions, ThePointerMarksItsTargetOrPointsFromTheEdge) {
         Vec3 from_eye;
         Vec2 expected;
         float roll;
-        bool label_above;  ///< and so clear of a target that is on screen
     };
-    for (const auto& [from_eye, expected, roll, label_above] : {Case{{0, -0.2F, 20}, {640, 360}, 270, true},
-                                                                {{30, 0, 1}, {1010, 360}, 0, false},
-                                                                {{-9, 0, -20}, {270, 360}, 180, false},
-                                                                {{0, 30, 1}, {640, 632}, 90, false},
-                                                                {{0, -30, 0}, {640, 88}, 270, false}}) {
+    for (const auto& [from_eye, expected, roll] : {Case{{0, -0.2F, 20}, {640, 360}, 270},
+                                                   {{30, 0, 1}, {1010, 360}, 0},
+                                                   {{-9, 0, -20}, {270, 360}, 180},
+                                                   {{0, 30, 1}, {640, 632}, 90},
+                                                   {{0, -30, 0}, {640, 88}, 270}}) {
         match.object("Missions/Tank").set_position(eye.position() + eye.direction_to_world(from_eye));
         match.step();
         const Vec2 at = UiRect::of(arrow).screen_center();
         EXPECT_LT(distance(at, expected), 6) << "roll " << roll;
         EXPECT_NEAR(delta_angle(arrow.local_angles().z, roll), 0, 2);
-        EXPECT_EQ(label.screen_center().y > at.y, label_above) << "roll " << roll;
+        EXPECT_LT(label.screen_center().y, at.y) << "the distance stands below the marker or arrow, roll " << roll;
     }
     EXPECT_EQ(match.get<Text>("Hud/Pointer/Distance").text, "30m");
 

@@ -80,11 +80,7 @@ void pointer::place_arrow() const {
     const float margin = 2 * arrow.extent().x * length(arrow.frame().axes[0]);
     Vec2 point = Vec2(seen) * screen;
     float roll = pointing_down;
-    // Over a target on screen the label stands above the arrow, clear of the thing it shows, unless that is off the
-    // top of the screen.
-    float label_side = point.y + margin * (1 + label_drop) < screen.y ? 1 : -1;
     if (!is_on_screen(seen)) {
-        label_side = -1;
         // What lies behind the camera is projected mirrored through the centre of the screen.
         Vec2 direction = normalized(seen.z < 0 ? screen / 2.0F - point : point - screen / 2.0F);
         if (direction == Vec2(0)) direction = {0, -1};
@@ -96,7 +92,7 @@ void pointer::place_arrow() const {
     }
     arrow.object().set_local_angles({0, 0, roll});
     arrow.set_screen_center(point);
-    texto->rect().set_screen_center(point + Vec2(0, label_side * margin * label_drop));
+    texto->rect().set_screen_center(point - Vec2(0, margin * label_drop));
 }
 
 }  // namespace game
