@@ -157,7 +157,7 @@ void level_worst_view(benchmark::State& state) {
         state.counters["main_ms"] = (bench::thread_ms() - main_before) / state.iterations();
 
         state.SetLabel(
-            fmt::format("at {:.0f},{:.0f},{:.0f} yaw {}", worst.feet.x, worst.feet.y, worst.feet.z, worst.yaw));
+            fmt::format("at {:.2f},{:.2f},{:.2f} yaw {}", worst.feet.x, worst.feet.y, worst.feet.z, worst.yaw));
         state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
         state.counters["views"] = costs.size();
         state.counters["median_view_fps"] = 1000 / costs[costs.size() / 2].first;

@@ -152,7 +152,9 @@ private:
         Lighting lighting(std::move(shot.lamps), ambient_by_room(shot), rooms, shown, view);
         const Draws draws = scenery_.draws(lighting);
         surfaces_->plan(draws, shown, view, lighting);
-        if (quality_->shadows > 0) shadows_.update(lighting, rooms, draws, statistics_);
+        if (quality_->shadows > 0)
+            shadows_.update(lighting, rooms, draws, static_cast<std::size_t>(quality_->moving_shadow_maps),
+                            statistics_);
 
         post_.begin(view.size, view.fog_color);
         shadows_.bind(SurfacePass::shadow_unit);

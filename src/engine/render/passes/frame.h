@@ -19,10 +19,11 @@ namespace engine::render {
 
 /// What a quality level spends.
 struct Quality {
-    int most_lines;  ///< of the 3D picture, which is stretched over the window
-    float scale;     ///< of the 3D picture, against the window
-    int lights;      ///< on one surface
-    int shadows;     ///< how many of those cast shadows
+    int most_lines;              ///< of the 3D picture, which is stretched over the window
+    float scale;                 ///< of the 3D picture, against the window
+    int lights;                  ///< on one surface
+    int shadows;                 ///< how many of those cast shadows
+    int moving_shadow_maps = 3;  ///< redrawn in a frame only because something in them moved
     bool soft_shadows;
     bool relief;  ///< normal maps and gloss
     bool trilinear;

@@ -17,7 +17,6 @@ constexpr float widest_angle = 146;
 constexpr float rim_angle = 20;         ///< shadows fade towards a map's edge, so it is wider than the cone
 constexpr float housing_radius = 0.7F;  ///< what is this near to a lamp is part of it, and casts nothing
 constexpr float slope_bias = 1.5F;
-constexpr std::size_t most_moving_refreshes = 3;  ///< maps a frame redrawn only because something in them moved
 constexpr std::uint32_t not_copied = ~0U;
 
 void allocate(const gl::Texture& maps, int layers) {
@@ -50,6 +49,11 @@ void mix_casters_into(std::size_t& signature, std::span<const Draw* const> caste
         mix_into(signature, caster->geometry->revision());
         mix_into(signature, caster->model);
     }
+}
+
+/// Its faces show from one side only, in the order that the pictures keep.
+bool one_sided(const Draw& draw) {
+    return !draw.material->two_sided && glm::determinant(glm::mat3(draw.model)) > 0;
 }
 
 bool overlap(const Bounds& a, const Bounds& b) {
@@ -93,7 +97,8 @@ ShadowPass::ShadowPass()
     glSamplerParameteri(sampler_.id(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 }
 
-void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws& draws, Statistics& statistics) {
+void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws& draws, std::size_t moving_maps,
+                        Statistics& statistics) {
     ++frame_;
     const std::span<Lamp> lamps = lighting.lamps();
     std::vector<Lamp*> casting;
@@ -111,6 +116,8 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(slope_bias, 1);
     std::vector<Pending> pending;
@@ -127,7 +134,7 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
         return std::pair(!change.urgent, layers_[change.lamp->shadow_layer].refreshed);
     });
     std::size_t refreshed = 0;
-    while (refreshed < pending.size() && (pending[refreshed].urgent || refreshed < most_moving_refreshes)) ++refreshed;
+    while (refreshed < pending.size() && (pending[refreshed].urgent || refreshed < moving_maps)) ++refreshed;
     pending.resize(refreshed);
 
     // Much of what moves is in several of these maps, and is gathered once for all.
@@ -151,12 +158,17 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
         attach(GL_READ_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, change.lamp->shadow_layer);
         attach(GL_DRAW_FRAMEBUFFER, framebuffer_, maps_, change.lamp->shadow_layer);
         glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        std::vector<std::uint32_t> indices;
+        // A closed mesh's faces that look away from the lamp lie behind those that face it, and are left out.
+        std::array<std::vector<std::uint32_t>, 2> indices;  // facing either way, and facing the lamp
         for (const Draw* caster : change.casters) {
             const IndexRange range = gathered.at(caster);
-            std::ranges::copy(std::span(moving.indices).subspan(range.first, range.count), std::back_inserter(indices));
+            std::ranges::copy(std::span(moving.indices).subspan(range.first, range.count),
+                              std::back_inserter(indices[one_sided(*caster)]));
         }
-        draw(*change.lamp, indices, statistics);
+        draw(*change.lamp, indices[0], statistics);
+        glEnable(GL_CULL_FACE);
+        draw(*change.lamp, indices[1], statistics);
+        glDisable(GL_CULL_FACE);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     // What was gathered is drawn, and its memory is let go.

@@ -20,7 +20,9 @@ public:
 
     /// Gives the first lamps that cast shadows their `shadow_layer` and `shadow_transform`. Only what stands in a
     /// room that a lamp lights can throw its shadow.
-    void update(Lighting& lighting, const RoomGraph& rooms, const Draws& draws, Statistics& statistics);
+    /// What moves is redrawn in at most `moving_maps` maps a frame.
+    void update(Lighting& lighting, const RoomGraph& rooms, const Draws& draws, std::size_t moving_maps,
+                Statistics& statistics);
     void bind(int unit) const;
 
 private:
