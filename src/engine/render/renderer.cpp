@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <malloc.h>
+
 #include <chrono>
 
 #include "engine/render/camera.h"
@@ -19,6 +21,19 @@
 namespace engine {
 
 using namespace render;
+
+namespace {
+
+/// A new scene's first picture leaves room free in the heaps that the old scene, the compiler and the threads that
+/// decoded its textures swelled, most of which nothing takes again; the game is at its peak of memory just after it,
+/// so it goes back to the system once the warm-up is done and once the scenery is made.
+void give_back_free_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+}  // namespace
 
 class Renderer::Pipeline {
 public:
@@ -89,7 +104,10 @@ private:
             if (!everything_now_ && std::chrono::steady_clock::now() > until) break;
         }
         // A new scene's warm-up is done by its first picture; later decodings are waited for only when drawn.
-        everything_now_ = false;
+        if (std::exchange(everything_now_, false)) {
+            give_back_free_memory();
+            scenery_replaced_ = true;
+        }
     }
 
     void warm_textures() {
@@ -147,6 +165,7 @@ private:
         shot.view.size = picture_size(size, shot.half_resolution);
         const View& view = shot.view;
         scenery_.update(view.eye);
+        if (std::exchange(scenery_replaced_, false)) give_back_free_memory();
         const RoomGraph& rooms = scenery_.rooms();
         const auto shown = rooms.look(view.eye, view.view_projection);
         Lighting lighting(std::move(shot.lamps), ambient_by_room(shot), rooms, shown, view);
@@ -180,6 +199,7 @@ private:
     std::string scene_;
     bool first_picture_drawn_ = false;
     bool everything_now_ = false;
+    bool scenery_replaced_ = false;  ///< the new scene's scenery is yet to be made
     int programs_warmed_ = 0;
     std::vector<Asset<Texture>> textures_to_warm_;
     Statistics statistics_;
