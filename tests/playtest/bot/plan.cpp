@@ -114,7 +114,11 @@ void keep_clear(Legs& legs) {
 }  // namespace
 
 Errand choose_errand(const Wayfinder& wayfinder, const std::vector<Word>& friends) {
-    if (goals_done() == std::ssize(way_out())) return {"leave", leave_the_grounds, has_escaped};
+    // The enemy may wait where the player rises again, so the way out gives way to running from it.
+    if (goals_done() == std::ssize(way_out())) {
+        if (is_chased()) return {"flee", flee};
+        return {"leave", leave_the_grounds, [] { return has_escaped() || is_chased(); }};
+    }
     if (std::optional<Errand> errand = Planner(wayfinder, friends).nearest_errand()) return *std::move(errand);
     return is_chased() ? Errand{"flee", flee} : Errand{"wait", keep_clear};
 }
