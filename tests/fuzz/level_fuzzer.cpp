@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/input/input.h"
+#include "engine/math/random.h"
 #include "engine/net/session.h"
 #include "game/core/game_manager.h"
 #include "playtest/monkey/hostile_peer.h"
@@ -32,9 +33,7 @@ public:
 
     int integer(int low, int high) override { return high <= low ? low : input_.ConsumeIntegralInRange(low, high - 1); }
     float real(float low, float high) override {
-        const float share = static_cast<float>(input_.ConsumeIntegral<std::uint16_t>()) / 0x1p16F;
-        const float value = low + (high - low) * share;
-        return value < high || !(high > low) ? value : std::nextafter(high, low);
+        return share_of(low, high, static_cast<float>(input_.ConsumeIntegral<std::uint16_t>()) / 0x1p16F);
     }
     std::string bytes() override { return input_.ConsumeRandomLengthString(24); }
 

@@ -7,6 +7,14 @@
 
 namespace engine {
 
+/// The point `share` of the way from `low` to `high`, for a share in [0, 1): in [low, high), or `low` when that is
+/// empty.
+inline float share_of(float low, float high, float share) {
+    const float value = low + (high - low) * share;
+    // Rounding can carry a share from just below one up to the top, where the numbers are far apart.
+    return value < high || !(high > low) ? value : std::nextafter(high, low);
+}
+
 /// A small generator (SplitMix64) that gives the same sequence for a seed on every machine.
 class Random {
 public:
@@ -28,9 +36,7 @@ public:
 
     /// In [low, high).
     float real(float low = 0, float high = 1) {
-        const float value = low + (high - low) * (static_cast<float>(bits() >> 40) / 0x1p24F);
-        // Rounding can carry a draw from just below the top up to it, where the numbers are far apart.
-        return value < high || !(high > low) ? value : std::nextafter(high, low);
+        return share_of(low, high, static_cast<float>(bits() >> 40) / 0x1p24F);
     }
 
     Vec3 in_unit_sphere() {
