@@ -167,10 +167,10 @@ private:
         scenery_.update(view.eye);
         if (std::exchange(scenery_replaced_, false)) give_back_free_memory();
         const RoomGraph& rooms = scenery_.rooms();
-        const auto shown = rooms.look(view.eye, view.view_projection);
-        Lighting lighting(std::move(shot.lamps), ambient_by_room(shot), rooms, shown, view);
+        const RoomGraph::Sight sight = rooms.look(view.eye, view.view_projection);
+        Lighting lighting(std::move(shot.lamps), ambient_by_room(shot), rooms, sight.around, view);
         const Draws draws = scenery_.draws(lighting);
-        surfaces_->plan(draws, shown, view, lighting);
+        surfaces_->plan(draws, sight, view, lighting);
         if (quality_->shadows > 0)
             shadows_.update(lighting, rooms, draws, static_cast<std::size_t>(quality_->moving_shadow_maps),
                             statistics_);

@@ -74,6 +74,24 @@ TEST(Lighting, RoomsThatCannotBeSeenAreNotDrawn) {
     EXPECT_EQ(triangles_from({9, 3, 0}), alone);
 }
 
+TEST(Lighting, WhatShowsOnlyBetweenTwoDoorwaysIsNotDrawn) {
+    Studio studio(R"(
+- name: West
+  Room: {bounds: {min: [-10, 0, -6], max: [0, 7, 6]}}
+- name: East
+  Room: {bounds: {min: [0, 0, -6], max: [10, 7, 6]}}
+  children: [{name: Post, at: [5, 2, 0], yaw: -90, Decal: {size: [1, 1]}}]
+- {name: North, Portal: {bounds: {min: [0, 0, 3], max: [0, 4, 5]}}}
+- {name: South, Portal: {bounds: {min: [0, 0, -5], max: [0, 4, -3]}}}
+- {name: Middle, active: false, Portal: {bounds: {min: [0, 0, -1], max: [0, 4, 1]}}}
+)");
+    device().quality = 0;
+    look_from({-8, 2, 0}, 90, 0);
+    const int through_two = studio.window().draw_now().triangles;
+    studio.object("/Middle").set_active(true);
+    EXPECT_EQ(studio.window().draw_now().triangles, through_two + 2) << "the post, between the two";
+}
+
 TEST(Lighting, LampsFadeSwitchAimAndCastShadowsThatFollowTheCaster) {
     Studio studio(house);
     look_from({-6, 6, -5}, 0, 50);

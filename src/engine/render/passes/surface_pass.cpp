@@ -73,9 +73,9 @@ bool is_fine(const Draw& draw, const View& view) {
     return pixels.x * pixels.y < triangles * fine_pixels_per_triangle;
 }
 
-bool on_show(const Draw& draw, std::span<const ClipRect> shown, const View& view) {
+bool on_show(const Draw& draw, const RoomGraph::Sight& sight, const View& view) {
     return std::ranges::any_of(draw.rooms,
-                               [&](int room) { return shown[room].may_show(draw.bounds, view.view_projection); });
+                               [&](int room) { return sight.may_show(room, draw.bounds, view.view_projection); });
 }
 
 }  // namespace
@@ -128,11 +128,11 @@ void SurfacePass::warm_up(int step) {
     triangle.draw(draw.indices);
 }
 
-void SurfacePass::plan(const Draws& draws, std::span<const ClipRect> shown, const View& view, Lighting& lighting) {
+void SurfacePass::plan(const Draws& draws, const RoomGraph::Sight& sight, const View& view, Lighting& lighting) {
     planned_.clear();
     for (const std::span<const Draw> list : {draws.batched, std::span(draws.loose)}) {
         for (const Draw& draw : list) {
-            if (draw.indices.count == 0 || !on_show(draw, shown, view)) continue;
+            if (draw.indices.count == 0 || !on_show(draw, sight, view)) continue;
             // By the far side, so that furniture comes before the floor and the walls around it.
             const float distance = glm::distance(draw.bounds.center(), view.eye) + glm::length(draw.bounds.size()) / 2;
             const Queue queue = queue_of(draw);
@@ -147,7 +147,7 @@ void SurfacePass::plan(const Draws& draws, std::span<const ClipRect> shown, cons
         const Draw& draw = *planned.draw;
         // A shut door stands in two rooms, and must not take the light of the one behind it.
         std::vector<int> rooms(draw.rooms.begin(), draw.rooms.end());
-        std::erase_if(rooms, [&](int room) { return shown[room].empty(); });
+        std::erase_if(rooms, [&](int room) { return sight.around[room].empty(); });
         planned.lights = lighting.strongest(draw.bounds, rooms, quality_.lights);
         planned.shader = shader_for(draw, planned.order.first, planned.lights.size(), is_fine(draw, view));
         planned.ambient = lighting.ambient(rooms.front());

@@ -10,7 +10,7 @@
 #include "engine/render/material.h"
 #include "engine/render/passes/frame.h"
 #include "engine/render/passes/lighting.h"
-#include "engine/render/visibility/clip_rect.h"
+#include "engine/render/visibility/room_graph.h"
 
 namespace engine::render {
 
@@ -27,9 +27,9 @@ public:
     /// not be in a chase.
     int warm_up_steps() const;
     void warm_up(int step);
-    /// Chooses what is drawn and by which lamps it is lit; `shown` is by room. Lamps whose shadows would fall on
-    /// nothing drawn stop casting them.
-    void plan(const Draws& draws, std::span<const ClipRect> shown, const View& view, Lighting& lighting);
+    /// Chooses what is drawn and by which lamps it is lit. Lamps whose shadows would fall on nothing drawn stop
+    /// casting them.
+    void plan(const Draws& draws, const RoomGraph::Sight& sight, const View& view, Lighting& lighting);
     /// Draws what was planned.
     void draw(const View& view, Statistics& statistics);
 

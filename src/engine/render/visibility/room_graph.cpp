@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace engine::render {
 namespace {
@@ -14,6 +15,8 @@ constexpr float shut_play = 0.1F;      ///< how far a shut leaf may stand askew
 constexpr float edge_sharpness = 3;    ///< a beam's edge fades over the inverse of this
 constexpr float grazing = 0.01F;
 constexpr int most_portals_passed = 3;
+/// Of a room, kept apart before the nearest two are joined. Each one is followed on through the room's portals.
+constexpr std::size_t most_openings = 8;
 
 int thinnest_axis(glm::vec3 size) {
     return size.x <= std::min(size.y, size.z) ? 0 : size.y <= size.z ? 1 : 2;
@@ -59,7 +62,31 @@ Bounds seen_through(glm::vec3 lamp, const Bounds& window, int window_axis, const
     return {glm::max(lit.min, next.min), glm::min(lit.max, next.max)};
 }
 
+float area(const ClipRect& rect) {
+    const glm::vec2 size = rect.max - rect.min;
+    return size.x * size.y;
+}
+
+/// Adds what else of a room shows, and returns what is to be followed on through it, if anything.
+std::optional<ClipRect> add_opening(std::vector<ClipRect>& openings, const ClipRect& added) {
+    if (std::ranges::any_of(openings, [&](const ClipRect& known) { return (known | added) == known; })) {
+        return std::nullopt;
+    }
+    std::erase_if(openings, [&](const ClipRect& known) { return (known | added) == added; });
+    if (openings.size() < most_openings) return openings.emplace_back(added);
+    ClipRect& nearest = *std::ranges::min_element(
+        openings, {}, [&](const ClipRect& known) { return area(known | added) - area(known); });
+    nearest = nearest | added;
+    return nearest;
+}
+
 }  // namespace
+
+bool RoomGraph::Sight::may_show(int room, const Bounds& bounds, const glm::mat4& view_projection) const {
+    return around[room].may_show(bounds, view_projection) &&
+           std::ranges::any_of(through[room],
+                               [&](const ClipRect& opening) { return opening.may_show(bounds, view_projection); });
+}
 
 /// How light came into a room.
 struct RoomGraph::Passage {
@@ -136,26 +163,30 @@ void RoomGraph::block(const Bounds& leaf, float thickness) {
     }
 }
 
-std::vector<ClipRect> RoomGraph::look(glm::vec3 eye, const glm::mat4& view_projection) const {
-    std::vector<ClipRect> shown(rooms_.size());
-    std::vector<int> pending{room_at(eye)};
-    shown[pending.front()] = ClipRect::whole();
+RoomGraph::Sight RoomGraph::look(glm::vec3 eye, const glm::mat4& view_projection) const {
+    Sight sight{std::vector<ClipRect>(rooms_.size()), std::vector<std::vector<ClipRect>>(rooms_.size())};
+    std::vector<std::optional<ClipRect>> portal_rects(portals_.size());
+    std::vector<std::pair<int, ClipRect>> pending{{room_at(eye), ClipRect::whole()}};
+    sight.through[pending.front().first] = {ClipRect::whole()};
     while (!pending.empty()) {
-        const int room = pending.back();
+        const auto [room, seen] = pending.back();
         pending.pop_back();
         for (const int index : rooms_[room].portals) {
             const Portal& portal = portals_[index];
             const bool in_doorway = portal.bounds.distance_to(eye) < doorway_depth;
             if (!in_doorway && (portal.openness() == 0 || portal.depth(room, eye) < 0)) continue;
-            const ClipRect through =
-                in_doorway ? shown[room] : shown[room] & ClipRect::around(portal.bounds, view_projection);
-            ClipRect& next = shown[portal.beyond(room)];
-            if (through.empty() || (next | through) == next) continue;
-            next = next | through;
-            pending.push_back(portal.beyond(room));
+            std::optional<ClipRect>& rect = portal_rects[index];
+            if (!in_doorway && !rect) rect = ClipRect::around(portal.bounds, view_projection);
+            const ClipRect through = in_doorway ? seen : seen & *rect;
+            if (through.empty()) continue;
+            const int next = portal.beyond(room);
+            if (const auto onward = add_opening(sight.through[next], through)) pending.emplace_back(next, *onward);
         }
     }
-    return shown;
+    for (std::size_t room = 0; room < rooms_.size(); ++room) {
+        for (const ClipRect& opening : sight.through[room]) sight.around[room] = sight.around[room] | opening;
+    }
+    return sight;
 }
 
 std::vector<RoomGraph::Beam> RoomGraph::shine(glm::vec3 lamp, float range) const {

@@ -25,6 +25,18 @@ public:
         Bounds window;  ///< the part of the last portal that it came through; the lamp itself in its own room
     };
 
+    /// Where the rooms show in the picture.
+    struct Sight {
+        /// By room, around all that shows of it; empty where nothing does.
+        std::vector<ClipRect> around;
+        /// By room, the openings that it shows through, each cut down by those on the way to it. Looking through two
+        /// windows of a room shows less of it than the rectangle around both.
+        std::vector<std::vector<ClipRect>> through;
+
+        /// False only if nothing of `bounds`, which stands in `room`, shows.
+        bool may_show(int room, const Bounds& bounds, const glm::mat4& view_projection) const;
+    };
+
     RoomGraph() : RoomGraph({}, {}) {}
     /// The first of `rooms` becomes room 1. A portal is a flat box; it joins the rooms on its two sides.
     RoomGraph(std::span<const Bounds> rooms, std::span<const Bounds> portals);
@@ -39,8 +51,7 @@ public:
     /// Narrows the portals that a door leaf stands in. `thickness` is the leaf's own.
     void block(const Bounds& leaf, float thickness);
 
-    /// For each room, the part of the picture through which it shows.
-    std::vector<ClipRect> look(glm::vec3 eye, const glm::mat4& view_projection) const;
+    Sight look(glm::vec3 eye, const glm::mat4& view_projection) const;
     /// The lamp's own room first.
     std::vector<Beam> shine(glm::vec3 lamp, float range) const;
 
