@@ -32,8 +32,9 @@ bool take_shot(const Viewpoint& view, const Setup& setup) {
         visit.step(view.frames);
         if (!view.at.empty()) support::look_from({view.at[0], view.at[1], view.at[2]}, view.yaw, view.pitch);
         visit.photograph(std::filesystem::path(view.out).replace_extension());
-        const auto [draw_calls, triangles, shadow_draw_calls] = visit.window().draw_now();
-        fmt::print("{} draw calls ({} into shadow maps), {} triangles\n", draw_calls, shadow_draw_calls, triangles);
+        const auto [draw_calls, triangles, shadow_draw_calls, shadow_triangles] = visit.window().draw_now();
+        fmt::print("{} draw calls ({} into shadow maps), {} triangles ({} into shadow maps)\n", draw_calls,
+                   shadow_draw_calls, triangles, shadow_triangles);
     });
 }
 

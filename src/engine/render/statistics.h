@@ -9,6 +9,7 @@ struct Statistics {
     int draw_calls = 0;
     int triangles = 0;
     int shadow_draw_calls = 0;  ///< of those, into shadow maps
+    int shadow_triangles = 0;
 
     void count(std::size_t indices) {
         ++draw_calls;
@@ -17,6 +18,7 @@ struct Statistics {
     void count_shadow(std::size_t indices) {
         count(indices);
         ++shadow_draw_calls;
+        shadow_triangles += static_cast<int>(indices / 3);
     }
 };
 
