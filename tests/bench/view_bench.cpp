@@ -2,15 +2,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "bench/clocks.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_output.h"
+#include "engine/net/net_view.h"
 #include "engine/net/session.h"
+#include "engine/physics/collider.h"
 #include "engine/render/room.h"
 #include "engine/scene/scenes.h"
 #include "engine/window/device.h"
 #include "engine/window/window.h"
+#include "game/core/game_manager.h"
+#include "game/core/scripting/triggers.h"
 #include "game/enemy/brain/enemy.h"
 #include "game/world/doors/door.h"
 #include "support/guest.h"
@@ -56,6 +61,14 @@ std::vector<Viewpoint> viewpoints() {
     return all;
 }
 
+/// What one frame took at a view, and drew.
+struct Frame {
+    double wall_ms = 0;
+    double cpu_ms = 0;   ///< of all threads
+    double main_ms = 0;  ///< of this one alone
+    render::Statistics drawn;
+};
+
 /// A player with three companions and the enemy always in front of them, and every door open.
 class Crowd {
 public:
@@ -64,51 +77,84 @@ public:
         device().quality = quality;
         world().find("/Building/MainsLamps")->set_active(true);
         for (const auto& leaf : world().root().all_in_children<puerta>()) leaf->AbrirCerrar(true, 1, 0);
-        party_.each([](int) { mp->EnableEnemies(true); });
+        party_.each([](int) {
+            mp->EnableEnemies(true);
+            set_off_nothing();
+        });
         mp->EnableEnemies(true);
+        set_off_nothing();
     }
     ~Crowd() { session().disconnect(); }
 
-    /// Takes long enough for the others' places to arrive.
-    void go_to(const Viewpoint& view) {
-        constexpr int frames_to_settle = 20;
+    /// Until the others' copies here stand where the others are, which the easing of what they send takes a second or
+    /// so to reach after a long way. False if they never got there.
+    bool go_to(const Viewpoint& view) {
+        constexpr int fewest_frames = 20, most_frames = 240;
         view_ = view;
-        for (int i = 0; i < frames_to_settle; ++i) {
+        for (int i = 0; i < most_frames; ++i) {
             move_the_others();
             step();
+            if (i >= fewest_frames && the_others_are_in_place()) return true;
         }
+        return false;
     }
 
-    /// What this client's frame takes, drawing included, in milliseconds.
-    double frame() {
+    /// This client's frame, drawing included.
+    Frame frame() {
         move_the_others();
-        return wall_ms([&] {
+        Frame taken;
+        const double cpu_before = bench::now_ms(CLOCK_PROCESS_CPUTIME_ID), main_before = bench::thread_ms();
+        taken.wall_ms = wall_ms([&] {
             step();
-            const render::Statistics drawn = window_.draw_now();
-            draw_calls = drawn.draw_calls;
-            shadow_draw_calls = drawn.shadow_draw_calls;
-            triangles = drawn.triangles;
+            taken.drawn = window_.draw_now();
         });
+        taken.cpu_ms = bench::now_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu_before;
+        taken.main_ms = bench::thread_ms() - main_before;
+        return taken;
     }
-
-    int draw_calls = 0;  ///< of the last frame, shadow maps included
-    int shadow_draw_calls = 0;
-    int triangles = 0;
 
 private:
+    /// Whatever a player sets off by walking in stays off: the way out would end the match and hide those who left,
+    /// and a fright or a gate would change the level between the sweep and the timing of the view that it picks.
+    /// A switched-off behaviour still hears of what enters its volume, as in the game, so the volumes go.
+    static void set_off_nothing() {
+        const auto shut = [](const Object& volume) {
+            for (const auto& component : volume.components()) {
+                if (auto* collider = dynamic_cast<Collider*>(component.get())) collider->set_enabled(false);
+            }
+        };
+        for (const auto& trigger : world().root().all_in_children<TriggerEvents>()) shut(trigger->object());
+        for (const auto& trigger : world().root().all_in_children<triggerEventControl>()) shut(trigger->object());
+    }
+
     Vec3 ahead(float right, float forward) const {
         return view_.feet + from_euler({0, view_.yaw, 0}) * Vec3(right, 0, forward);
     }
 
+    Vec3 place_of(int companion) const { return ahead(1.5F * static_cast<float>(companion - 1), 6); }
+
     void move_the_others() {
         support::place_player(view_.feet, view_.yaw);
         party_.each([&](int player) {
-            support::place_player(ahead(1.5F * static_cast<float>(player - 1), 6), view_.yaw + 180);
+            support::place_player(place_of(player), view_.yaw + 180);
             hold_the_enemy();
         });
         party_.step();
         hold_the_enemy();
+        others_at_.clear();
+        party_.each([&](int) { others_at_.push_back(horizontal(mp->jugador->position())); });
     }
+
+    bool the_others_are_in_place() const {
+        constexpr float near_enough = 0.3F;
+        return std::ranges::all_of(mp->jugadores, [&](const Ref<NetView>& copy) {
+            if (copy->is_mine()) return true;
+            const Vec2 at = horizontal(copy->object().position());
+            return std::ranges::any_of(others_at_, [&](Vec2 other) { return glm::distance(at, other) < near_enough; });
+        });
+    }
+
+    static Vec2 horizontal(Vec3 point) { return {point.x, point.z}; }
 
     void hold_the_enemy() const {
         EnemyMultiplayer& enemy = *mp->enemies[0]->get_in_children<EnemyMultiplayer>();
@@ -119,52 +165,147 @@ private:
     Window& window_;
     support::Party party_;
     Viewpoint view_{};
+    std::vector<Vec2> others_at_;  ///< on their own clients
 };
 
-/// Sweeps the level, and times the dearest view.
+/// Drawn before a view counts as settled: the first frame there redraws every shadow map, and the next ones take
+/// turns at redrawing what moves in them.
+constexpr int frames_to_settle = 3;
+
+/// Each count's most over several frames.
+struct Most {
+    int draw_calls = 0;
+    int shadow_draw_calls = 0;
+    int triangles = 0;
+    int picture_triangles = 0;  ///< without those of the shadow maps
+
+    void keep(const render::Statistics& drawn) {
+        draw_calls = std::max(draw_calls, drawn.draw_calls);
+        shadow_draw_calls = std::max(shadow_draw_calls, drawn.shadow_draw_calls);
+        triangles = std::max(triangles, drawn.triangles);
+        picture_triangles = std::max(picture_triangles, drawn.triangles - drawn.shadow_triangles);
+    }
+};
+
+/// A view at first sight, when its pictures are first shown and its shadow maps first drawn, and once settled.
+struct Sight {
+    Viewpoint view;
+    Frame first;
+    bool others_in_place = false;
+    std::vector<double> settled;  ///< what each frame took once it had settled
+    Most most;                    ///< of those frames
+
+    /// A busy machine inflates some frames; the middle one is what the view costs.
+    double settled_ms() const {
+        std::vector<double> sorted = settled;
+        std::ranges::sort(sorted);
+        return sorted[sorted.size() / 2];
+    }
+};
+
+void time_settled(Crowd& crowd, Sight& sight) {
+    constexpr int frames_timed = 3;
+    for (int i = 0; i < frames_to_settle; ++i) crowd.frame();
+    for (int i = 0; i < frames_timed; ++i) {
+        const Frame frame = crowd.frame();
+        sight.settled.push_back(frame.wall_ms);
+        sight.most.keep(frame.drawn);
+    }
+}
+
+Sight look(Crowd& crowd, const Viewpoint& view) {
+    Sight sight{.view = view};
+    sight.others_in_place = crowd.go_to(view);
+    sight.first = crowd.frame();
+    time_settled(crowd, sight);
+    return sight;
+}
+
+/// Sweeps the level, and times the view that is dearest once settled.
 void level_worst_view(benchmark::State& state) {
     support::Client client;
     client.run([&] {
         Crowd crowd(static_cast<int>(state.range(0)));
-        std::vector<std::pair<double, Viewpoint>> costs;
-        double worst_first_ms = 0;
-        int most_calls = 0, most_first_calls = 0, most_shadow_calls = 0;
         std::vector<Viewpoint> sweep = viewpoints();
-        if (const char* fixed = std::getenv("WORST_VIEW")) {  // "x,y,z,yaw" skips the sweep
+        if (const char* fixed = std::getenv("WORST_VIEW")) {  // "x,y,z,yaw" sweeps that view alone
             Viewpoint one{};
             std::sscanf(fixed, "%f,%f,%f,%f", &one.feet.x, &one.feet.y, &one.feet.z, &one.yaw);
-            sweep = {one, one};
+            sweep = {sweep.front(), one};
         }
-        for (const Viewpoint& view : sweep) {
-            crowd.go_to(view);
-            const double first_ms = crowd.frame();
-            if (!costs.empty()) worst_first_ms = std::max(worst_first_ms, first_ms);  // the first loads the level
-            most_first_calls = std::max(most_first_calls, crowd.draw_calls);
-            costs.emplace_back(std::min(first_ms, crowd.frame()), view);
-            most_calls = std::max(most_calls, crowd.draw_calls);
-            most_shadow_calls = std::max(most_shadow_calls, crowd.shadow_draw_calls);
+        std::vector<Sight> sights;
+        for (const Viewpoint& view : sweep) sights.push_back(look(crowd, view));
+        const auto seen = std::ranges::subrange(std::next(sights.begin()), sights.end());  // the first loads the level
+        // A busy machine's frames vary from one second to the next, so the sweep's dearest few are timed again in
+        // turns, and the dearest of them is kept.
+        constexpr std::size_t finalists = 5;
+        constexpr int rounds = 3;
+        std::vector<Sight> dearest(seen.begin(), seen.end());
+        std::ranges::sort(dearest, std::greater{}, &Sight::settled_ms);
+        dearest.resize(std::min(finalists, dearest.size()));
+        for (int round = 0; round < rounds; ++round) {
+            for (Sight& sight : dearest) {
+                crowd.go_to(sight.view);
+                time_settled(crowd, sight);
+            }
         }
-        std::ranges::sort(costs, {}, [](const auto& cost) { return cost.first; });
-        const Viewpoint worst = costs.back().second;
-        crowd.go_to(worst);
-        const double cpu_before = bench::now_ms(CLOCK_PROCESS_CPUTIME_ID), main_before = bench::thread_ms();
-        for ([[maybe_unused]] auto _ : state) state.SetIterationTime(crowd.frame() / 1000);
-        // At the worst view, settled; the processor's time is that of all threads, then the main one's alone.
-        state.counters["draw_calls"] = crowd.draw_calls;
-        state.counters["shadow_draw_calls"] = crowd.shadow_draw_calls;
-        state.counters["triangles"] = crowd.triangles;
-        state.counters["cpu_ms"] = (bench::now_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu_before) / state.iterations();
-        state.counters["main_ms"] = (bench::thread_ms() - main_before) / state.iterations();
+        const Sight worst = *std::ranges::max_element(dearest, {}, &Sight::settled_ms);
 
-        state.SetLabel(
-            fmt::format("at {:.2f},{:.2f},{:.2f} yaw {}", worst.feet.x, worst.feet.y, worst.feet.z, worst.yaw));
-        state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
-        state.counters["views"] = costs.size();
-        state.counters["median_view_fps"] = 1000 / costs[costs.size() / 2].first;
+        // At the worst view, settled as in the sweep.
+        crowd.go_to(worst.view);
+        for (int i = 0; i <= frames_to_settle; ++i) crowd.frame();
+        double cpu_ms = 0, main_ms = 0;
+        Most most_timed;
+        for ([[maybe_unused]] auto _ : state) {
+            const Frame frame = crowd.frame();
+            state.SetIterationTime(frame.wall_ms / 1000);
+            cpu_ms += frame.cpu_ms;
+            main_ms += frame.main_ms;
+            most_timed.keep(frame.drawn);
+        }
+        // What the picture holds changes only with what moves in it: more than that, and the view timed is not the
+        // one that the sweep saw.
+        constexpr double triangles_that_move = 0.02;
+        const int swept = worst.most.picture_triangles;
+        if (std::abs(most_timed.picture_triangles - swept) > triangles_that_move * swept) {
+            const std::string error =
+                fmt::format("{} triangles in the picture against {} in the sweep", most_timed.picture_triangles, swept);
+            return state.SkipWithError(error.c_str());
+        }
+        const auto iterations = static_cast<double>(state.iterations());
+        state.SetLabel(fmt::format("at {:.2f},{:.2f},{:.2f} yaw {}", worst.view.feet.x, worst.view.feet.y,
+                                   worst.view.feet.z, worst.view.yaw));
+        state.counters["fps"] = benchmark::Counter(iterations, benchmark::Counter::kIsRate);
+        // The processor's time of all threads while the frame is made, then the main one's alone.
+        state.counters["cpu_ms"] = cpu_ms / iterations;
+        state.counters["main_ms"] = main_ms / iterations;
+        // The most of any timed frame, shadow maps included.
+        state.counters["draw_calls"] = most_timed.draw_calls;
+        state.counters["shadow_draw_calls"] = most_timed.shadow_draw_calls;
+        state.counters["triangles"] = most_timed.triangles;
+        state.counters["first_sight_ms"] = worst.first.wall_ms;
+        state.counters["first_sight_draw_calls"] = worst.first.drawn.draw_calls;
+
+        std::vector<double> settled;
+        double worst_first_ms = 0;
+        int most_calls = 0, most_shadow_calls = 0, most_first_calls = 0;
+        int strays = 0;
+        for (const Sight& sight : seen) {
+            settled.push_back(sight.settled_ms());
+            worst_first_ms = std::max(worst_first_ms, sight.first.wall_ms);
+            most_first_calls = std::max(most_first_calls, sight.first.drawn.draw_calls);
+            most_calls = std::max(most_calls, sight.most.draw_calls);
+            most_shadow_calls = std::max(most_shadow_calls, sight.most.shadow_draw_calls);
+            strays += sight.others_in_place ? 0 : 1;
+        }
+        std::ranges::sort(settled);
+        state.counters["views"] = static_cast<double>(seen.size());
+        state.counters["median_view_fps"] = 1000 / settled[settled.size() / 2];
         state.counters["most_draw_calls"] = most_calls;
-        state.counters["most_first_sight_draw_calls"] = most_first_calls;
         state.counters["most_shadow_draw_calls"] = most_shadow_calls;
+        state.counters["most_first_sight_draw_calls"] = most_first_calls;
         state.counters["worst_first_sight_ms"] = worst_first_ms;
+        // Views of the sweep where the companions' copies never came to where they are, which may be too kind.
+        state.counters["views_without_the_others"] = strays;
     });
 }
 BENCHMARK(level_worst_view)
