@@ -3,6 +3,7 @@
 #include "engine/ui/ui_image.h"
 #include "game/core/event_hub.h"
 #include "game/core/scripting/break_free_meter.h"
+#include "game/frontend/hud/tutorial.h"
 #include "game/player/seated_opening.h"
 #include "game/player/takeover.h"
 #include "playing.h"
@@ -86,6 +87,40 @@ TEST(Health, DeathWaitsForAnActionAndEndsAtAnAvailablePointWithTheControlsBack) 
         EXPECT_EQ(std::tuple(health.heridas, health.timeDead, health.blood->color.a), std::tuple(0, 1, 0));
         EXPECT_EQ(blind, (std::vector{true, false}));
     });
+}
+
+GAME_TEST(Health, ALessonGivesWayToTheDeathScreenAndShowsAgainAfterTheRevival) {
+    Playing match;
+    auto& lessons = match.get<tutorial>("/Hud/Tutorials");
+    const auto card_in_sight = [&] {
+        for (const auto& card : match.object("/Hud/Tutorials").children()) {
+            if (card->is_active_in_scene()) return card->name;
+        }
+        return std::string();
+    };
+    lessons.ShowTutorial("heal");
+    match.run_for(1);
+    ASSERT_EQ(card_in_sight(), "Heal");
+
+    mp->ph->Damage(PlayerHealth::fatal_wounds);
+    ASSERT_TRUE(match.run_until([&] { return match.object("/Hud/DeathScreen").is_active_in_scene(); }, 5));
+    lessons.ShowTutorial("weapon");
+    bool shown_while_dead = false;
+    ASSERT_TRUE(match.run_until(
+        [&] {
+            if (!mp->ph->muerto) return true;
+            shown_while_dead |= !card_in_sight().empty();
+            return false;
+        },
+        10));
+    EXPECT_FALSE(shown_while_dead);
+    EXPECT_FALSE(match.object("/Hud/DeathScreen").is_active_in_scene());
+
+    EXPECT_EQ(card_in_sight(), "Heal");
+    match.run_for(7.5F);
+    EXPECT_EQ(card_in_sight(), "Heal") << "for its whole time again";
+    match.run_for(1);
+    EXPECT_EQ(card_in_sight(), "Weapon");
 }
 
 GAME_TEST(Health, WithoutAPointForTheFloorThePlayerRevivesAtTheStart) {

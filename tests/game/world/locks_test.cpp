@@ -1,7 +1,9 @@
 #include "support/locks.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/core/manage_objects.h"
 #include "game/core/settings/save_load.h"
 #include "game/player/health.h"
 #include "game/world/locks/keypad.h"
@@ -190,6 +192,35 @@ TEST(Station, DyingAtItEndsTheMinigame) {
             expect_free_again(match, name);
         });
     }
+}
+
+/// The lines of the message line and the lesson cards that a player could see, through a shade or not.
+std::vector<std::string> notices_in_sight() {
+    std::vector<std::string> seen;
+    for (const auto& line : Mobj->papel->children()) {
+        if (line->is_active_in_scene()) seen.push_back(line->get<Text>()->text);
+    }
+    for (const auto& card : world().find("/Hud/Tutorials")->children()) {
+        if (card->is_active_in_scene()) seen.push_back(card->name);
+    }
+    return seen;
+}
+
+GAME_TEST(Station, WhatTheHeadUpDisplayHasToSayWaitsForTheMinigameToEnd) {
+    Solo match;
+    fetch_picks(match, 1);
+    ASSERT_THAT(notices_in_sight(), testing::Contains(testing::StartsWith("Inventory")))
+        << "the lesson that comes with a first item";
+    ASSERT_THAT(notices_in_sight(), testing::Contains(HasSubstr("Lockpick")));
+    match.use("Padlock");
+    ASSERT_TRUE(match.run_until([] { return thing("Padlock/Minigame").is_active_in_scene(); }));
+    EXPECT_THAT(notices_in_sight(), testing::IsEmpty());
+    Mobj->ShowText("news", 30);
+    match.step();
+    EXPECT_THAT(notices_in_sight(), testing::IsEmpty());
+
+    EXPECT_TRUE(support::pick_lock(match.hands, match.frame, "/Row/Padlock"));
+    EXPECT_THAT(notices_in_sight(), testing::ElementsAre("news", testing::StartsWith("Inventory")));
 }
 
 TEST(Station, TheOverlaysFitInEveryLanguage) {
