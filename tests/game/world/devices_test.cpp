@@ -1,3 +1,4 @@
+#include "engine/ui/ui_rect.h"
 #include "game/core/event_hub.h"
 #include "game/core/settings/save_load.h"
 #include "game/player/health.h"
@@ -101,6 +102,32 @@ GAME_TEST(Generator, IsPulledByMouseOrSpaceAndGivenUpByTheBackKey) {
     match.run_for(1);
     ASSERT_TRUE(touch("/D/Starter/Pick"));
     EXPECT_FLOAT_EQ(match.pull(pull_would_hit), 1);
+}
+
+TEST(Generator, JudgesATapByTheWayTheMarkerWentInItsFrameAtAnyFrameRate) {
+    struct Case {
+        float rate;      ///< frames a second in the frame of the tap
+        float short_of;  ///< how far before the zone the marker is shown at the tap
+        bool hits;
+    };
+    // At 320 units a second the marker goes 40 in a frame at 8, and 80 at 4, past all of the zone's 66.
+    for (const Case& each : {Case{8, 20, true}, Case{8, 50, false}, Case{4, 10, true}, Case{60, 15, false}}) {
+        SCOPED_TRACE(fmt::format("{} frames a second, {} short", each.rate, each.short_of));
+        on_new_thread([&] {
+            AtTheCord match;
+            const UiRect& marker = match.get<UiRect>("/Hud/TimingBar/Bar/Marker");
+            const float edge = -botonGenerador::hit_zone;
+            ASSERT_TRUE(match.run_until([&] { return marker_distance() && marker.offset.x >= edge - each.short_of; }));
+            const float shown = marker.offset.x;
+            ASSERT_LT(shown, edge);
+            match.frame_time = 1 / each.rate;
+            match.hands.tap(pull_control);
+            EXPECT_EQ(match.bar().acerto, each.hits);
+            EXPECT_EQ(match.bar().fallo, !each.hits);
+            EXPECT_EQ(std::abs(marker.offset.x) < botonGenerador::hit_zone, each.hits) << "it stops where it is judged";
+            EXPECT_GT(marker.offset.x, shown);
+        });
+    }
 }
 
 GAME_TEST(Generator, IgnoresATapWhileTheBarFadesIn) {
