@@ -1,10 +1,13 @@
 #include "game/world/missions/missions.h"
 
+#include "engine/input/input.h"
 #include "engine/net/session.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/markup.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/event_hub.h"
 #include "game/core/game_manager.h"
@@ -78,7 +81,7 @@ GAME_TEST(Missions, ThePointerMarksItsTargetOrPointsFromTheEdge) {
     for (const auto& [from_eye, expected, roll] : {Case{{0, -0.2F, 20}, {640, 360}, 270},
                                                    {{30, 0, 1}, {1010, 360}, 0},
                                                    {{-9, 0, -20}, {270, 360}, 180},
-                                                   {{0, 30, 1}, {640, 632}, 90},
+                                                   {{0, 30, 1}, {640, 616}, 90},  // below the row of items
                                                    {{0, -30, 0}, {640, 88}, 270}}) {
         match.object("Missions/Tank").set_position(eye.position() + eye.direction_to_world(from_eye));
         match.step();
@@ -93,6 +96,69 @@ GAME_TEST(Missions, ThePointerMarksItsTargetOrPointsFromTheEdge) {
     EXPECT_TRUE(arrow.is_active());
     eventos->CancelPointer.raise(match.object("Missions/Tank"));
     EXPECT_FALSE(arrow.is_active());
+}
+
+GAME_TEST(Missions, ThePointerNeverLiesUnderAButtonAndStillPointsTheWay) {
+    Match match(errand);
+    match.object("Hud/ClueButton").set_active(true);
+    match.run_for(0.5F);
+    match.get<ManageMision>("Missions").ShowPosition("power", true);
+    const UiRect& arrow = UiRect::of(match.object("Hud/Pointer/Arrow"));
+    const UiRect& label = UiRect::of(match.object("Hud/Pointer/Distance"));
+    const Object& eye = *mp->MainCamara;
+    std::vector<Object*> buttons{&match.object("Hud/Pause/Open"), &match.object("Hud/ClueButton")};
+    for (const auto* group : {"Hud/Controls/Buttons", "Hud/Inventory/Row"}) {
+        match.object(group).visit([&](Object& each) {
+            if (each.get<UiImage>()) buttons.push_back(&each);
+        });
+    }
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(960, 540)}) {
+        input().set_screen_size(width, height);
+        const Rect screen{0, 0, static_cast<float>(width), static_cast<float>(height)};
+        int arrows = 0, markers = 0;
+        // A fan of directions all round, and targets seen anywhere in the view, up to its very edges.
+        std::vector<Vec3> targets;
+        for (int degrees = 0; degrees < 360; degrees += 5) {
+            const Vec2 across = 30.0F * Vec2(std::cos(radians(float(degrees))), std::sin(radians(float(degrees))));
+            for (const float ahead : {1.0F, -1.0F, -20.0F}) targets.emplace_back(across, ahead);
+        }
+        for (float x = -17; x <= 17; x += 1) {
+            for (float y = -9.5F; y <= 9.5F; y += 1) targets.emplace_back(x, y, 20);
+        }
+        for (const Vec3& from_eye : targets) {
+            match.object("Missions/Tank").set_position(eye.position() + eye.direction_to_world(from_eye));
+            match.step();
+            const std::string where = fmt::format("{}x{}, {} {} {}", width, height, from_eye.x, from_eye.y, from_eye.z);
+            for (const Rect& part : {arrow.screen_rect(), label.screen_rect()}) {
+                EXPECT_TRUE(overlap(part, screen) && intersection(part, screen) == part) << where;
+                for (Object* button : buttons) {
+                    const Ref<UiImage> image = button->get<UiImage>();
+                    if (!image->is_running() || image->color.a == 0) continue;
+                    EXPECT_FALSE(overlap(part, Frame::of(*button).bounds())) << where << " under " << button->path();
+                }
+            }
+            const Vec3 seen =
+                mp->MainCamara->get<Camera>()->world_to_viewport(match.object("Missions/Tank").position());
+            const Vec2 target = Vec2(seen) * screen.size();
+            const bool in_view = seen.z > 0 && screen.contains(target);
+            const bool marker = in_view && std::abs(delta_angle(arrow.object().local_angles().z, 270)) < 0.01F &&
+                                distance(target, arrow.screen_center()) < 60;
+            const float roll = radians(arrow.object().local_angles().z);
+            const Vec2 heading(std::cos(roll), std::sin(roll));
+            if (marker) {
+                ++markers;
+            } else if (seen.z > 0) {
+                ++arrows;
+                EXPECT_GT(dot(heading, normalized(target - arrow.screen_center())), 0.999F)
+                    << where << ": it points at the target";
+            }
+        }
+        EXPECT_GT(markers, 100);
+        EXPECT_GT(arrows, 100);
+    }
 }
 
 GAME_TEST(Missions, ATimedGoalRunsItsFailScriptsInTurn) {

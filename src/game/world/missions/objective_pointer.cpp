@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/describe.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/event_hub.h"
@@ -11,7 +12,8 @@
 namespace game {
 
 DESCRIBE(Location, FIELDS(idLocation));
-DESCRIBE(pointer, FIELDS(target, texto), CALLS(StartTargetPointer, StopTargetPointer, PointerTarget, CheckPointer));
+DESCRIBE(pointer, FIELDS(target, texto, keep_clear),
+         CALLS(StartTargetPointer, StopTargetPointer, PointerTarget, CheckPointer));
 
 namespace {
 
@@ -30,6 +32,15 @@ Vec2 at_edge(Vec2 direction, Vec2 centre, Vec2 margins) {
     const bool through_a_side = std::abs(direction.y) * inner.x <= std::abs(direction.x) * inner.y;
     const int axis = through_a_side ? 0 : 1;
     return centre + direction * (inner[axis] / std::abs(direction[axis]));
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.min().x >= outer.min().x && inner.min().y >= outer.min().y && inner.max().x <= outer.max().x &&
+           inner.max().y <= outer.max().y;
 }
 
 }  // namespace
@@ -70,29 +81,76 @@ Routine pointer::targetPoint() {
     show(false);
 }
 
+std::vector<Rect> pointer::kept_clear() const {
+    std::vector<Rect> places;
+    for (const Ref<Object>& group : keep_clear) {
+        if (!group || !group->is_active_in_scene()) continue;
+        group->visit([&](Object& each) {
+            const Graphic* shown = each.find_component<Graphic>();
+            const auto* text = dynamic_cast<const Text*>(shown);
+            const bool blank = text && text->text.empty();
+            if (shown && shown->is_running() && shown->color.a > 0 && !blank)
+                places.push_back(Frame::of(each).bounds());
+        });
+    }
+    return places;
+}
+
 void pointer::place_arrow() const {
     const Camera& camera = *mp->MainCamara->get<Camera>();
-    Vec3 seen = camera.world_to_viewport(target->position());
-    if (is_on_screen(seen)) seen = camera.world_to_viewport(target->position() + camera.object().up() * marker_height);
+    const Vec3 seen = camera.world_to_viewport(target->position());
+    const bool in_view = is_on_screen(seen);
 
     UiRect& arrow = UiRect::of(object().child(0));
     const Vec2 screen = input().screen_size();
-    const float margin = 2 * arrow.extent().x * length(arrow.frame().axes[0]);
-    Vec2 point = Vec2(seen) * screen;
+    const Vec2 centre = screen / 2.0F;
+    const float scale = length(arrow.frame().axes[0]);
+    const float margin = 2 * arrow.extent().x * scale;
+    const Vec2 label_offset(0, -margin * label_drop);
+
+    // The arrow, turned as it will be, and the distance below it must lie on the screen and clear of the buttons.
+    const std::vector<Rect> buttons = kept_clear();
+    const Vec2 arrow_size = arrow.extent() * scale;
+    const Vec2 label_size = texto->rect().extent() * scale;
+    const float gap = 2 * scale;
+    const auto is_clear = [&](Vec2 at, float roll) {
+        const Vec2 turned(std::abs(std::cos(radians(roll))), std::abs(std::sin(radians(roll))));
+        const Vec2 arrow_half = Vec2(dot(turned, arrow_size), dot(Vec2(turned.y, turned.x), arrow_size)) / 2.0F;
+        const Rect boxes[] = {
+            rect_between(at - arrow_half, at + arrow_half),
+            rect_between(at + label_offset - label_size / 2.0F, at + label_offset + label_size / 2.0F)};
+        return std::ranges::all_of(boxes, [&](const Rect& box) {
+            const Rect spaced{box.x - gap, box.y - gap, box.width + 2 * gap, box.height + 2 * gap};
+            return within(box, {0, 0, screen.x, screen.y}) &&
+                   std::ranges::none_of(buttons, [&](const Rect& button) { return overlap(spaced, button); });
+        });
+    };
+
+    const Vec2 aim = Vec2(seen) * screen;
+    Vec2 point = aim;
+    if (in_view)
+        point = Vec2(camera.world_to_viewport(target->position() + camera.object().up() * marker_height)) * screen;
     float roll = pointing_down;
-    if (!is_on_screen(seen)) {
+    if (!in_view || !is_clear(point, roll)) {
         // What lies behind the camera is projected mirrored through the centre of the screen.
-        Vec2 direction = normalized(seen.z < 0 ? screen / 2.0F - point : point - screen / 2.0F);
+        Vec2 direction = normalized(seen.z < 0 ? centre - aim : aim - centre);
         if (direction == Vec2(0)) direction = {0, -1};
         roll = degrees(std::atan2(direction.y, direction.x));
         // Clear of the columns of buttons at either side.
         constexpr float button_columns = 270;
-        const float side = std::max(margin, button_columns * length(arrow.frame().axes[0]));
-        point = at_edge(direction, screen / 2.0F, {std::min(side, screen.x / 3), margin});
+        const float side = std::max(margin, button_columns * scale);
+        const Vec2 edge = at_edge(direction, centre, {std::min(side, screen.x / 3), margin});
+        // In place of a marker, it points from next to the target, or from the edge if that is nearer.
+        const float start =
+            in_view ? std::min(distance(aim, centre) - arrow_size.x, distance(edge, centre)) : distance(edge, centre);
+        const float step = std::max(scale, 1.0F);
+        float along = start;
+        while (along > 0 && !is_clear(centre + direction * along, roll)) along -= step;
+        point = centre + direction * std::max(along, 0.0F);
     }
     arrow.object().set_local_angles({0, 0, roll});
     arrow.set_screen_center(point);
-    texto->rect().set_screen_center(point - Vec2(0, margin * label_drop));
+    texto->rect().set_screen_center(point + label_offset);
 }
 
 }  // namespace game
