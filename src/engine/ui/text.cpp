@@ -34,6 +34,11 @@ bool Text::overflows() const {
     return !fits(paragraph(), Frame::of(object()).area.size());
 }
 
+float Text::natural_width() const {
+    const std::vector<Letter> letters = tags ? parse_markup(text) : plain_letters(text);
+    return wrap(ui().font(), letters, static_cast<float>(size), unlimited).width();
+}
+
 bool Text::lacks_glyph() const {
     return std::ranges::any_of(plain_letters(text), [](const Letter& letter) {
         return letter.character != U'\n' && !ui().font().has(letter.character);

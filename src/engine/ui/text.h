@@ -29,6 +29,8 @@ public:
     const Paragraph& paragraph() const { return paragraph_in(Frame::of(object()).area.size()); }
     /// Even at its smallest it is larger than its rectangle, or has to split a word.
     bool overflows() const;
+    /// The width of its longest line at its full size, broken only where it has line feeds.
+    float natural_width() const;
     bool lacks_glyph() const;
 
     void paint(Painter& painter) override;

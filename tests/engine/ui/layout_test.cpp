@@ -82,6 +82,44 @@ TEST_F(UiLayout, ListClosesGapsAndGrowsWithItsTexts) {
     EXPECT_THAT(get<UiRect>("List").screen_rect(), IsRect(0, 622, 100, 98));
 }
 
+TEST_F(UiLayout, ASharedRowGivesALongLabelTheRoomItNeedsAndShrinksAllAlikeWhenThereIsNone) {
+    const auto tab = [](const char* name, const char* label) {
+        return fmt::format(
+            "{{name: {}, UiRect: [120, 56], children: [{{name: Label, UiRect: [fill, 12, 6, 12, 6], "
+            "Text: {{text: {}, size: 22}}}}]}}",
+            name, label);
+    };
+    show(
+        "{name: Row, UiRect: [top_left, 0, 0, 372, 56], LayoutList: {horizontal: true, spacing: 6, shares: true}, "
+        "children: [" +
+        tab("A", "Uomini") + ", " + tab("B", "Donne") + ", " + tab("C", "Videocamera") + "]}");
+    const auto width = [&](const char* name) { return get<UiRect>(fmt::format("Row/{}", name)).extent().x; };
+    const auto font_size = [&](const char* name) {
+        return get<Text>(fmt::format("Row/{}/Label", name)).paragraph().font_size;
+    };
+    const float needed = get<Text>("Row/C/Label").natural_width() + 24;
+    EXPECT_NEAR(width("C"), needed, 0.01F);
+    EXPECT_GT(needed, 120) << "an even part would shrink it";
+    EXPECT_NEAR(width("A"), (360 - needed) / 2, 0.01F);
+    EXPECT_NEAR(width("B"), width("A"), 0.01F);
+    EXPECT_THAT(get<UiRect>("Row/C").screen_rect(), IsRect(372 - needed, 664, needed, 56));
+    for (const char* name : {"A", "B", "C"}) EXPECT_EQ(font_size(name), 22) << name;
+
+    get<Text>("Row/C/Label").text = "Camera";
+    stage.step();
+    for (const char* name : {"A", "B", "C"}) EXPECT_NEAR(width(name), 120, 0.01F) << name;
+
+    get<Text>("Row/A/Label").text = get<Text>("Row/B/Label").text = "Videocameraaa";
+    get<Text>("Row/C/Label").text = "Videocamera";
+    stage.step();
+    EXPECT_NEAR(width("A") + width("B") + width("C"), 360, 0.01F);
+    EXPECT_GT(width("A"), width("C"));
+    for (const char* name : {"A", "B", "C"}) {
+        EXPECT_LT(font_size(name), 22) << name;
+        EXPECT_NEAR(font_size(name), font_size("C"), 1) << name << " shrinks as much as the others";
+    }
+}
+
 TEST_F(UiLayout, FillCutsThePictureAndSlicesKeepTheirBorder) {
     show("{name: Bar, UiRect: [bottom_left, 0, 0, 200, 40], UiImage: {texture: ui/plate, fill: 0.25}}");
     const UiQuad part = ui().draw().quads.at(0);

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/layout_list.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "engine/window/device.h"
@@ -72,19 +73,26 @@ TEST(NewPlayer, FindsEveryChoiceRememberedInTheNextRun) {
     });
 }
 
+/// Shows what is on the screen in each language, on a wide screen and on a small one, and calls `look` at each.
+void in_every_language(const std::function<void(const std::string& where)>& look) {
+    for (int language = language_count - 1; language >= 0; --language) {
+        SaveLoad::idioma = language;
+        eventos->UpdateLanguage.raise();
+        if (const auto menu = world().find("/Menu")) menu->get<idioma>()->SetLanguaje(language);
+        for (const auto& [width, height] : {std::pair(2400, 1080), std::pair(960, 540)}) {
+            input().set_screen_size(width, height);
+            world().step(0);
+            look(fmt::format("{}, {}x{}", language_codes[language], width, height));
+        }
+    }
+}
+
 void expect_texts_to_fit(void (*walk)(support::MenuPilot&, const support::Look&)) {
     Program game;
     walk(game.pilot, [](const std::string& screen) {
-        for (int language = language_count - 1; language >= 0; --language) {
-            SaveLoad::idioma = language;
-            eventos->UpdateLanguage.raise();
-            if (const auto menu = world().find("/Menu")) menu->get<idioma>()->SetLanguaje(language);
-            for (const auto& [width, height] : {std::pair(2400, 1080), std::pair(960, 540)}) {
-                input().set_screen_size(width, height);
-                world().step(0);
-                EXPECT_THAT(support::text_faults(), IsEmpty()) << screen << ", " << language_codes[language];
-            }
-        }
+        in_every_language([&](const std::string& where) {
+            EXPECT_THAT(support::text_faults(), IsEmpty()) << screen << ", " << where;
+        });
     });
 }
 
@@ -94,6 +102,23 @@ GAME_TEST(Screens, AloneEveryTextFitsInEveryLanguage) {
 
 GAME_TEST(Screens, OnlineEveryTextFitsInEveryLanguage) {
     expect_texts_to_fit(support::walk_menus_online);
+}
+
+GAME_TEST(Screens, TheCharacterTabsShowTheirLabelsAtFullSizeInEveryLanguage) {
+    Program game;
+    game.pilot.start_game();
+    game.hands.tap("Choices/Play");
+    Object& tabs = *world().find("/Characters/Screen/Tabs");
+    const float spacing = tabs.get<LayoutList>()->spacing;
+    in_every_language([&](const std::string& where) {
+        float width = -spacing;
+        for (const auto& tab : tabs.children()) {
+            const Text& label = *tab->get_in_children<Text>();
+            EXPECT_EQ(label.paragraph().font_size, label.size) << where << ": " << label.text;
+            width += UiRect::of(*tab).extent().x + spacing;
+        }
+        EXPECT_NEAR(width, UiRect::of(tabs).extent().x, 0.01F) << where << ": they fill their row";
+    });
 }
 
 GAME_TEST(MainMenu, AppliesStoredSettingsAndReplacesThoseItDoesNotOffer) {
