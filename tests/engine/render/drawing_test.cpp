@@ -6,6 +6,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/values.h"
 #include "engine/ui/text.h"
+#include "support/free_camera.h"
 
 namespace {
 
@@ -147,6 +148,21 @@ TEST(Drawing, ASkinFollowsItsBones) {
     studio.object("/Mara/**/" + body->mesh->skin.joints.front()).move_by(aside);
     EXPECT_THAT(studio.color_at(chest), testing::Not(IsRed()));
     EXPECT_THAT(studio.color_at(chest + aside), IsRed());
+}
+
+TEST(Drawing, ASkinIsDrawnOnlyWhenItsFleshIsInView) {
+    Studio studio(wall + "- {name: Mara, model: characters/mara, at: [-1, -1.7, 4]}");
+    Object& mara = studio.object("/Mara");
+    const auto triangles_seen = [&](float pitch) {
+        support::look_from({-1, 1.85F, 3.9F}, 0, pitch);  // just above her head
+        return studio.window().draw_now().triangles;
+    };
+    constexpr float upwards = -25;
+    const int looking_up = triangles_seen(upwards);
+    const int looking_down = triangles_seen(80);
+    mara.set_active(false);
+    EXPECT_EQ(looking_up, triangles_seen(upwards));
+    EXPECT_GT(looking_down, triangles_seen(80));
 }
 
 TEST(Particles, LiveOutTheirTimeAfterTheSystemStops) {

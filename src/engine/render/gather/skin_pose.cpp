@@ -5,7 +5,7 @@
 namespace engine::render {
 namespace {
 
-constexpr float flesh = 0.8F;  ///< how far a vertex may lie from the nearest joint
+constexpr float rounding = 0.01F;  ///< what a box around bent vertices is grown by
 
 std::vector<Ref<Object>> find_bones(const Skin& skin, Object& owner) {
     Ref<Object> rig = owner;
@@ -25,36 +25,48 @@ SkinPose::SkinPose(const PreparedMesh& mesh, Object& owner)
     : mesh_(mesh),
       owner_(owner),
       bones_(find_bones(mesh.source->skin, owner)),
+      reach_(bones_.size()),
       vertices_(mesh.vertices),
-      geometry_(mesh.vertices, mesh.indices) {}
+      geometry_(mesh.vertices, mesh.indices) {
+    for (std::size_t i = 0; i < mesh.influences.size(); ++i) {
+        const auto& [joints, weights] = mesh.influences[i];
+        const Bounds at{mesh.vertices[i].position, mesh.vertices[i].position};
+        for (int k = 0; k < 4; ++k) {
+            if (k > 0 && weights[k] <= 0) continue;
+            std::optional<Bounds>& reach = reach_[joints[k]];
+            reach = reach ? *reach | at : at;
+        }
+    }
+}
+
+Mat4 SkinPose::joint(std::size_t index) const {
+    return bones_[index] ? bones_[index]->matrix() * mesh_.source->skin.inverse_bind[index] : owner_->matrix();
+}
 
 Bounds SkinPose::bounds() const {
     std::optional<Bounds> box;
-    for (const Ref<Object>& bone : bones_) {
-        const Object& joint = bone ? *bone : *owner_;
-        const Vec3 margin = glm::abs(joint.scale()) * flesh;
-        const Bounds around{joint.position() - margin, joint.position() + margin};
-        box = box.value_or(around) | around;
+    for (std::size_t i = 0; i < reach_.size(); ++i) {
+        if (!reach_[i]) continue;
+        const Bounds moved = reach_[i]->transformed(joint(i));
+        box = box ? *box | moved : moved;
     }
-    return *box;
+    const Bounds around = box.value_or(Bounds{owner_->position(), owner_->position()});
+    return {around.min - rounding, around.max + rounding};
 }
 
 const Geometry& SkinPose::bend() {
     std::vector<Mat4> joints;
-    for (std::size_t i = 0; i < bones_.size(); ++i) {
-        joints.push_back(bones_[i] ? bones_[i]->matrix() * mesh_.source->skin.inverse_bind[i] : owner_->matrix());
-    }
+    for (std::size_t i = 0; i < bones_.size(); ++i) joints.push_back(joint(i));
     if (joints == bent_to_) return geometry_;
 
     std::vector<SurfaceVertex>& vertices = vertices_;
-    vertices = mesh_.vertices;
     for (std::size_t i = 0; i < mesh_.influences.size(); ++i) {
         const auto& [indices, weights] = mesh_.influences[i];
         Mat4 blend = joints[indices.x] * weights.x;
         for (int k = 1; k < 4; ++k) {
             if (weights[k] > 0) blend += joints[indices[k]] * weights[k];
         }
-        vertices[i] = transformed(vertices[i], blend, glm::mat3(blend));
+        vertices[i] = transformed(mesh_.vertices[i], blend, glm::mat3(blend));
     }
     geometry_.replace_vertices(vertices);
     bent_to_ = std::move(joints);
