@@ -80,7 +80,7 @@ void Bot::run(Errand errand) {
 }
 
 void Bot::regain_controls() {
-    legs_.thumbs.lift_all();
+    legs_.lift_fingers();
     frame();
     if (!legs_.wait_until([] { return is_free() || has_escaped(); }, longest_without_controls)) {
         throw std::logic_error("was left without controls " + state_of_controls());

@@ -120,6 +120,12 @@ void Legs::press_when_offered(const Object& usable) {
     throw Setback("was not offered " + usable.path());
 }
 
+void Legs::lift_fingers() {
+    thumbs.rest();
+    while (thumbs.would_tap()) frame();
+    thumbs.lift_all();
+}
+
 void Legs::wait(float seconds) {
     wait_until([] { return false; }, seconds);
 }

@@ -30,6 +30,9 @@ public:
     /// Walks up to it, looks at it and presses the pickup button.
     void use(Object& usable);
 
+    /// Takes every finger off the screen, once none of them would tap what is under it.
+    void lift_fingers();
+
     void wait(float seconds);
     /// False if the time ran out first.
     bool wait_until(const Condition& done, float seconds);

@@ -68,20 +68,20 @@ void start_generator(Legs& legs, Object& control) {
 
 void pick_lock(Legs& legs, Object& station) {
     take_hold(legs, station);
-    legs.thumbs.lift_all();
+    legs.lift_fingers();
     if (!support::pick_lock(legs.hands, legs.frame, station.path())) throw Setback("the lock held");
 }
 
 void crack_safe(Legs& legs, Object& station) {
     take_hold(legs, station);
-    legs.thumbs.lift_all();
+    legs.lift_fingers();
     if (!support::crack_safe(legs.hands, legs.frame, station.path())) throw Setback("the safe held");
 }
 
 void type_code(Legs& legs, Object& station) {
     const std::string code = station.get_in_children<DoorCode>()->secuencia;
     take_hold(legs, station);
-    legs.thumbs.lift_all();
+    legs.lift_fingers();
     if (!support::type_code(legs.hands, legs.frame, station.path(), code)) throw Setback("the code was refused");
 }
 

@@ -24,6 +24,7 @@ constexpr float turn_gain = 14;   ///< of the error, a second
 }  // namespace
 
 void Thumbs::Finger::put(Vec2 point) {
+    if (!place) put_down = now();
     if (place != point) input().feed(TouchEvent{id, place ? Stroke::Move : Stroke::Press, point});
     place = point;
 }
@@ -32,11 +33,20 @@ void Thumbs::Finger::lift(Stroke how) {
     if (place) input().feed(TouchEvent{id, how, *std::exchange(place, std::nullopt)});
 }
 
+bool Thumbs::Finger::is_tapping() const {
+    return place && now() - put_down <= longest_tap;
+}
+
 void Thumbs::push_stick(Vec2 push) {
     // A scripted action makes the joystick forget its finger.
     const bool is_ignored = stick_.place && stick_.place != stick_center && mp->joystick->position1 == Vec2(0);
-    if (push == Vec2(0) || is_ignored) return stick_.lift();
+    if (push == Vec2(0) || is_ignored) return lift_stick();
     stick_.put(stick_.place ? stick_center + push * stick_travel : stick_center);
+}
+
+void Thumbs::lift_stick() {
+    // The stick stands where the finger landed, so back there it pushes no more.
+    stick_.is_tapping() ? stick_.put(stick_center) : stick_.lift();
 }
 
 void Thumbs::run(bool running) {
@@ -58,18 +68,21 @@ float Thumbs::look_at(Vec3 point) {
 
 void Thumbs::swipe(Vec2 pixels) {
     if (!look_.place) {
-        look_began_ = now();
         look_.put(swipe_start);
     } else if (swipe_area.contains(*look_.place + pixels)) {
         look_.put(*look_.place + pixels);
-    } else if (now() - look_began_ > longest_tap) {
+    } else if (!look_.is_tapping()) {
         look_.lift();
     }
 }
 
 void Thumbs::rest() {
-    stick_.lift();
+    lift_stick();
     run_.lift();
+}
+
+bool Thumbs::would_tap() const {
+    return stick_.is_tapping() || look_.is_tapping();
 }
 
 void Thumbs::lift_all() {

@@ -21,7 +21,10 @@ public:
     float look_at(Vec3 point);
 
     /// Stands still, but keeps the looking finger down: lifted early, it would count as a tap on whatever is under it.
+    /// So would the stick's, which stays on the middle of the stick until then.
     void rest();
+    /// Whether a finger went down so lately that lifting it now would be a tap.
+    bool would_tap() const;
     /// Takes every finger off the screen, those of `hands` too.
     void lift_all();
 
@@ -29,10 +32,14 @@ private:
     struct Finger {
         std::int64_t id;
         std::optional<Vec2> place;
+        float put_down = 0;  ///< when
 
         void put(Vec2 point);
         void lift(Stroke how = Stroke::Release);
+        bool is_tapping() const;
     };
+
+    void lift_stick();
 
     void swipe(Vec2 pixels);
 
@@ -41,7 +48,6 @@ private:
     Finger stick_{-10, {}};
     Finger run_{-11, {}};
     Finger look_{-12, {}};
-    float look_began_ = 0;
 };
 
 }  // namespace playtest
