@@ -63,7 +63,10 @@ private:
             if (goal.item != Goal::no_item) select(legs, goal.item);
             goal.attempt(legs, thing(goal.control));
         };
-        const auto is_moot = [&goal] { return !is_open(goal) || (goal.is_exposed && is_chased()); };
+        // On the way there, as at what is exposed, a chase near at hand comes first.
+        const auto is_moot = [&goal] {
+            return !is_open(goal) || (is_chased() && (goal.is_exposed || is_enemy_near()));
+        };
         if (!is_moot()) consider({goal.name, carry_out, is_moot}, thing(goal.control));
     }
 
@@ -114,13 +117,13 @@ void keep_clear(Legs& legs) {
 }  // namespace
 
 Errand choose_errand(const Wayfinder& wayfinder, const std::vector<Word>& friends) {
-    // The enemy may wait where the player rises again, so the way out gives way to running from it.
+    // The enemy may wait where the player rises again, and what the player sets out for may lie past it.
+    if (is_chased()) return {"flee", flee};
     if (goals_done() == std::ssize(way_out())) {
-        if (is_chased()) return {"flee", flee};
         return {"leave", leave_the_grounds, [] { return has_escaped() || is_chased(); }};
     }
     if (std::optional<Errand> errand = Planner(wayfinder, friends).nearest_errand()) return *std::move(errand);
-    return is_chased() ? Errand{"flee", flee} : Errand{"wait", keep_clear};
+    return {"wait", keep_clear};
 }
 
 Word word_on(const Errand& errand) {
