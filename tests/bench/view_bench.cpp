@@ -227,7 +227,9 @@ void level_worst_view(benchmark::State& state) {
     client.run([&] {
         Crowd crowd(static_cast<int>(state.range(0)));
         std::vector<Viewpoint> sweep = viewpoints();
-        if (const char* fixed = std::getenv("WORST_VIEW")) {  // "x,y,z,yaw" sweeps that view alone
+        const char* fixed = std::getenv("WORST_VIEW");
+        const bool one_view = fixed != nullptr;
+        if (one_view) {  // "x,y,z,yaw" sweeps that view alone
             Viewpoint one{};
             std::sscanf(fixed, "%f,%f,%f,%f", &one.feet.x, &one.feet.y, &one.feet.z, &one.yaw);
             sweep = {sweep.front(), one};
@@ -287,12 +289,15 @@ void level_worst_view(benchmark::State& state) {
 
         std::vector<double> settled;
         double worst_first_ms = 0;
-        int most_calls = 0, most_shadow_calls = 0, most_first_calls = 0;
+        // The level's first picture is timed with its loading, but what it draws is a first sight like any other
+        // when it is one of the sweep's views.
+        int most_calls = 0, most_shadow_calls = 0;
+        int most_first_calls = one_view ? 0 : sights.front().first.drawn.draw_calls;
         int strays = 0;
         for (const Sight& sight : seen) {
+            most_first_calls = std::max(most_first_calls, sight.first.drawn.draw_calls);
             settled.push_back(sight.settled_ms());
             worst_first_ms = std::max(worst_first_ms, sight.first.wall_ms);
-            most_first_calls = std::max(most_first_calls, sight.first.drawn.draw_calls);
             most_calls = std::max(most_calls, sight.most.draw_calls);
             most_shadow_calls = std::max(most_shadow_calls, sight.most.shadow_draw_calls);
             strays += sight.others_in_place ? 0 : 1;
