@@ -104,28 +104,29 @@ GAME_TEST(Generator, IsPulledByMouseOrSpaceAndGivenUpByTheBackKey) {
     EXPECT_FLOAT_EQ(match.pull(pull_would_hit), 1);
 }
 
-TEST(Generator, JudgesATapByTheWayTheMarkerWentInItsFrameAtAnyFrameRate) {
+TEST(Generator, JudgesATapWhereTheMarkerIsShownAndStopsItThereAtAnyFrameRate) {
     struct Case {
-        float rate;      ///< frames a second in the frame of the tap
-        float short_of;  ///< how far before the zone the marker is shown at the tap
+        float rate;  ///< frames a second from the tap on
+        float from;  ///< the marker is shown at or past this when the tap comes, short of the zone or in it
         bool hits;
     };
-    // At 320 units a second the marker goes 40 in a frame at 8, and 80 at 4, past all of the zone's 66.
-    for (const Case& each : {Case{8, 20, true}, Case{8, 50, false}, Case{4, 10, true}, Case{60, 15, false}}) {
-        SCOPED_TRACE(fmt::format("{} frames a second, {} short", each.rate, each.short_of));
+    // A slow frame would carry the marker into the zone; only where the player saw it counts.
+    constexpr float edge = -botonGenerador::hit_zone;
+    for (const Case& each : {Case{8, edge - 25, false}, Case{4, edge - 25, false}, Case{60, edge - 25, false},
+                             Case{8, edge + 10, true}, Case{60, edge + 10, true}}) {
+        SCOPED_TRACE(fmt::format("{} frames a second, shown from {}", each.rate, each.from));
         on_new_thread([&] {
             AtTheCord match;
             const UiRect& marker = match.get<UiRect>("/Hud/TimingBar/Bar/Marker");
-            const float edge = -botonGenerador::hit_zone;
-            ASSERT_TRUE(match.run_until([&] { return marker_distance() && marker.offset.x >= edge - each.short_of; }));
+            ASSERT_TRUE(match.run_until([&] { return marker_distance() && marker.offset.x >= each.from; }));
             const float shown = marker.offset.x;
-            ASSERT_LT(shown, edge);
+            ASSERT_EQ(std::abs(shown) < botonGenerador::hit_zone, each.hits) << shown;
             match.frame_time = 1 / each.rate;
             match.hands.tap(pull_control);
             EXPECT_EQ(match.bar().acerto, each.hits);
             EXPECT_EQ(match.bar().fallo, !each.hits);
-            EXPECT_EQ(std::abs(marker.offset.x) < botonGenerador::hit_zone, each.hits) << "it stops where it is judged";
-            EXPECT_GT(marker.offset.x, shown);
+            match.step();
+            EXPECT_FLOAT_EQ(marker.offset.x, shown) << "it stops where it was seen";
         });
     }
 }

@@ -44,33 +44,20 @@ void botonGenerador::begin() {
 void botonGenerador::Barra() {
     if (eventos.has_index(pull_script)) eventos[pull_script].fire();
     acerto = fallo = false;
-    tapped_at_ = stopped_at_ = std::nullopt;
     anim_->set_float("speed", velocidad);
     marker_->color = referencia_;
     restart("Fade", Sumar());
 }
 
 bool botonGenerador::takes_taps() const {
-    return !acerto && !fallo && !tapped_at_ && marker_->color.a > legible_alpha;
+    return !acerto && !fallo && marker_->color.a > legible_alpha;
 }
 
 void botonGenerador::click() {
-    if (takes_taps()) tapped_at_ = marker_->rect().offset.x;
-}
-
-void botonGenerador::late_update() {
-    if (const auto from = std::exchange(tapped_at_, std::nullopt)) judge(*from);
-    // The animator holds the marker where its clip stood; the verdict's place is shown instead.
-    if (stopped_at_) marker_->rect().offset.x = *stopped_at_;
-}
-
-void botonGenerador::judge(float from) {
+    if (!takes_taps()) return;
     anim_->set_float("speed", 0);
-    const float to = marker_->rect().offset.x;
-    const float nearest = std::clamp(0.0F, std::min(from, to), std::max(from, to));
-    acerto = std::abs(nearest) < hit_zone;
+    acerto = std::abs(marker_->rect().offset.x) < hit_zone;
     fallo = !acerto;
-    stopped_at_ = nearest;
     marker_->color = acerto ? hit_color : miss_color;
 }
 
