@@ -4,6 +4,7 @@
 #include "engine/net/session.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/translations.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text/markup.h"
@@ -12,6 +13,7 @@
 #include "game/core/event_hub.h"
 #include "game/core/game_manager.h"
 #include "game/core/manage_objects.h"
+#include "game/core/settings/save_load.h"
 #include "game/equipment/inventory/inventory.h"
 #include "game/frontend/pause_menu.h"
 #include "game/player/controller.h"
@@ -279,9 +281,26 @@ GAME_TEST(Escape, ShowsTheResultsAndStoresTheTime) {
     match.step(2);
     EXPECT_TRUE(match.object("Results/Screen").is_active());
     EXPECT_THAT(result("Time"), EndsWith("01:05"));
-    EXPECT_EQ(result("Deaths"), "Deaths : 0");
-    EXPECT_EQ(result("Difficulty"), "Difficulty : Normal");
+    EXPECT_EQ(result("Deaths"), "Deaths: 0");
+    EXPECT_EQ(result("Difficulty"), "Difficulty: Normal");
     EXPECT_EQ(preferences().get("mejorTiempo", 0), 65);
+}
+
+TEST(Escape, PunctuatesTheResultsAsEachLanguageDoes) {
+    const struct {
+        std::string_view language;
+        std::string deaths;
+    } cases[] = {{"en", "Deaths: 0"}, {"de", "Tode: 0"}, {"fr", "Morts : 0"}, {"zh", "死亡次数: 0"}};
+    for (const auto& [language, deaths] : cases) {
+        support::on_new_thread([&] {
+            Match match;
+            SaveLoad::idioma = static_cast<int>(std::ranges::find(language_codes, language) - language_codes.begin());
+            eventos->UpdateLanguage.raise();
+            escape();
+            match.step(2);
+            EXPECT_EQ(result("Deaths"), deaths) << language;
+        });
+    }
 }
 
 GAME_TEST(Escape, TakesThePlayerOutOfTheMatchAndLeadsToTheMenu) {
