@@ -64,7 +64,13 @@ void draw_effects(const FirstPictures& pictures, const std::stop_token& stop) {
         post.begin(view.size, {});
         post.gather_glow(finish, view, {}, rooms, statistics);
         // Only whether the picture is stretched matters, since the window's own pixels are drawn on at once.
-        post.end(finish, pictures.picture == pictures.window ? view.size : view.size + 1, statistics);
+        const glm::ivec2 window = pictures.picture == pictures.window ? view.size : view.size + 1;
+        post.end(finish, window, statistics);
+        if (!PostPass::bent(finish)) {  // and as a hurt eye sees them, filtered
+            Finish hurt = finish;
+            hurt.distortion = 1;
+            post.end(hurt, window, statistics);
+        }
         glFinish();
     }
 }

@@ -91,7 +91,8 @@ void PostPass::end(const Finish& finish, glm::ivec2 window_size, Statistics& sta
     } else {
         gl::draw_into_window(window_size);
     }
-    gl::bind(0, targets_->scene.color(), smooth_);
+    // Unless the picture is bent, each pixel reads its own texel, which a filter only makes dearer.
+    gl::bind(0, targets_->scene.color(), bent(finish) ? smooth_ : nearest_);
     gl::bind(1, targets_->glow.color(), smooth_);
     if (finish.lookup_table) gl::bind(2, *finish.lookup_table, smooth_, GL_TEXTURE_3D);
 
@@ -116,7 +117,16 @@ void PostPass::warm_up(const Finish& finish, bool stretched, Statistics& statist
     std::optional<Targets> kept = std::exchange(targets_, std::nullopt);
     begin(glm::ivec2(side), {});
     end(finish, glm::ivec2(stretched ? 2 * side : side), statistics);
+    if (!bent(finish)) {  // the driver compiles the program again for the filtered picture that a hurt eye sees
+        Finish hurt = finish;
+        hurt.distortion = 1;
+        end(hurt, glm::ivec2(stretched ? 2 * side : side), statistics);
+    }
     targets_ = std::move(kept);
+}
+
+bool PostPass::bent(const Finish& finish) {
+    return finish.distortion != 0 || finish.chromatic != 0;
 }
 
 gl::Program& PostPass::finisher(const Finish& finish) {

@@ -43,6 +43,8 @@ public:
     /// Finishes a small picture of its own with these effects, as for a picture that is stretched over the window or
     /// one that is not, so that the program is compiled before it is needed. It leaves a few pixels in the window.
     void warm_up(const Finish& finish, bool stretched, Statistics& statistics);
+    /// Whether the effects move pixels, so that the picture must be read filtered.
+    static bool bent(const Finish& finish);
 
 private:
     struct Targets {
