@@ -281,16 +281,16 @@ GAME_TEST(Escape, ShowsTheResultsAndStoresTheTime) {
     match.step(2);
     EXPECT_TRUE(match.object("Results/Screen").is_active());
     EXPECT_THAT(result("Time"), EndsWith("01:05"));
-    EXPECT_EQ(result("Deaths"), "Deaths: 0");
-    EXPECT_EQ(result("Difficulty"), "Difficulty: Normal");
+    EXPECT_EQ(result("Deaths"), "Deaths : 0");
+    EXPECT_EQ(result("Difficulty"), "Difficulty : Normal");
     EXPECT_EQ(preferences().get("mejorTiempo", 0), 65);
 }
 
-TEST(Escape, PunctuatesTheResultsAsEachLanguageDoes) {
+TEST(Escape, JoinsEachCaptionToItsValueTheSameWayInEveryLanguage) {
     const struct {
         std::string_view language;
         std::string deaths;
-    } cases[] = {{"en", "Deaths: 0"}, {"de", "Tode: 0"}, {"fr", "Morts : 0"}, {"zh", "死亡次数: 0"}};
+    } cases[] = {{"en", "Deaths : 0"}, {"de", "Tode : 0"}, {"fr", "Morts : 0"}, {"zh", "死亡次数 : 0"}};
     for (const auto& [language, deaths] : cases) {
         support::on_new_thread([&] {
             Match match;

@@ -21,9 +21,9 @@ void ManageEscape::JugadorEscapo() {
 
     const Cronometro& stopwatch = *get<Cronometro>();
     stopwatch.GuardarTiempo();
-    bestTime->text += " " + stopwatch.texto->text;
-    timeDead->text += " " + std::to_string(mp->ph->timeDead);
-    Dificultad->text += " " + GetDificultad();
+    bestTime->text += " : " + stopwatch.texto->text;
+    timeDead->text += " : " + std::to_string(mp->ph->timeDead);
+    Dificultad->text += " : " + GetDificultad();
     entry->Ejecutar();
 }
 
