@@ -54,24 +54,23 @@ void draw_effects(const FirstPictures& pictures, const std::stop_token& stop) {
                                                         {true, false, false},
                                                         {false, true, true},
                                                         {true, false, true}}};
-    for (const auto& [chromatic, lookup, night_vision] : kinds) {
-        if (stop.stop_requested()) return;
-        const Finish finish{.chromatic = chromatic ? 1.0F : 0.0F,
-                            .lookup_table = lookup ? &table : nullptr,
-                            .night_vision = night_vision};
-        View view{};
-        view.size = stand_in(pictures.picture);
-        post.begin(view.size, {});
-        post.gather_glow(finish, view, {}, rooms, statistics);
-        // Only whether the picture is stretched matters, since the window's own pixels are drawn on at once.
-        const glm::ivec2 window = pictures.picture == pictures.window ? view.size : view.size + 1;
-        post.end(finish, window, statistics);
-        if (!PostPass::bent(finish)) {  // and as a hurt eye sees them, filtered
-            Finish hurt = finish;
-            hurt.distortion = 1;
-            post.end(hurt, window, statistics);
+    // Then those that are not bent, as a hurt eye sees them, which the driver compiles apart for a filtered picture.
+    for (const bool hurt : {false, true}) {
+        for (const auto& [chromatic, lookup, night_vision] : kinds) {
+            if (stop.stop_requested()) return;
+            if (hurt && chromatic) continue;
+            const Finish finish{.chromatic = chromatic ? 1.0F : 0.0F,
+                                .distortion = hurt ? 1.0F : 0.0F,
+                                .lookup_table = lookup ? &table : nullptr,
+                                .night_vision = night_vision};
+            View view{};
+            view.size = stand_in(pictures.picture);
+            post.begin(view.size, {});
+            post.gather_glow(finish, view, {}, rooms, statistics);
+            // Only whether the picture is stretched matters, since the window's own pixels are drawn on at once.
+            post.end(finish, pictures.picture == pictures.window ? view.size : view.size + 1, statistics);
+            glFinish();
         }
-        glFinish();
     }
 }
 
