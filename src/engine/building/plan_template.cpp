@@ -43,8 +43,10 @@ Node ramp_collider(const Flight& flight, const Style& style) {
         .set("angles", node_of(to_euler(slope)));
 }
 
-Node portal(const Bounds& bounds) {
-    return object_named("Portal").set("Portal", Node::map().set("bounds", node_of(bounds)));
+Node portal(const Bounds& bounds, bool glazed = false) {
+    Node fields = Node::map().set("bounds", node_of(bounds));
+    if (glazed) fields.set("glazed", Node::of_text("true"));
+    return object_named("Portal").set("Portal", std::move(fields));
 }
 
 /// The room's outline between two heights.
@@ -117,7 +119,9 @@ Node plan_template(Assets& assets, const std::string& name) {
         for (const RoomPlan& room : floor.rooms) rooms.add(room_object(room, floor.ambient, plan.openings));
         children.add(object_named(floor.name).set("children", std::move(rooms)));
     }
-    for (const Opening& opening : plan.openings) children.add(portal(opening.bounds));
+    for (const Opening& opening : plan.openings) {
+        children.add(portal(opening.bounds, opening.finish == Opening::Finish::glazed));
+    }
     return Node::map().set("children", std::move(children));
 }
 

@@ -168,7 +168,7 @@ private:
         if (std::exchange(scenery_replaced_, false)) give_back_free_memory();
         const RoomGraph& rooms = scenery_.rooms();
         const RoomGraph::Sight sight = rooms.look(view.eye, view.view_projection);
-        Lighting lighting(std::move(shot.lamps), ambient_by_room(shot), rooms, sight.around, view);
+        Lighting lighting(std::move(shot.lamps), ambient_by_room(shot), rooms, sight, view);
         const Draws draws = scenery_.draws(lighting);
         surfaces_->plan(draws, sight, view, lighting);
         if (quality_->shadows > 0)

@@ -6,7 +6,7 @@ namespace engine {
 
 DESCRIBE(Bounds, FIELDS(min, max));
 DESCRIBE(Room, FIELDS(bounds, ambient));
-DESCRIBE(Portal, FIELDS(bounds));
+DESCRIBE(Portal, FIELDS(bounds, glazed));
 DESCRIBE(Occluder);
 
 }  // namespace engine

@@ -16,7 +16,8 @@ public:
 /// An opening between the rooms on its two sides, or between a room and the outdoors.
 class Portal final : public Listed<Portal> {
 public:
-    Bounds bounds;  ///< in the world, flat in one axis
+    Bounds bounds;        ///< in the world, flat in one axis
+    bool glazed = false;  ///< filled by a pane that lets a lamp's light through but hides what lies beyond
 };
 
 /// Makes the mesh on its object a door leaf, which shuts the portal that it stands in.

@@ -58,6 +58,12 @@ TEST_F(FloorPlan, WallsAreSolidExceptAtTheWaysThrough) {
     };
     for (const auto& line : lines) EXPECT_EQ(cast_line(line.from, line.to).has_value(), line.blocked) << line.what;
     EXPECT_EQ(cast_ray({4, 1, -5}, axis::down, 2).value().object().tag, "madera");
+
+    // Each opening has a portal, the stairwell too; only the window's is glazed, which keeps sight out.
+    ASSERT_EQ(Portal::running().size(), 4);
+    for (const Portal* portal : Portal::running()) {
+        EXPECT_EQ(portal->glazed, portal->bounds.center().x == 0) << portal->bounds.center().x;
+    }
 }
 
 TEST_F(FloorPlan, AStairwellLeadsUpWithoutAStepOrALowCeiling) {

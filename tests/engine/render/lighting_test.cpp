@@ -74,6 +74,28 @@ TEST(Lighting, RoomsThatCannotBeSeenAreNotDrawn) {
     EXPECT_EQ(triangles_from({9, 3, 0}), alone);
 }
 
+TEST(Lighting, AGlazedPortalLetsTheLightThroughButHidesTheRoomBeyond) {
+    for (const bool glazed : {false, true}) {
+        SCOPED_TRACE(glazed);
+        std::string scene = house;
+        if (glazed) scene.replace(scene.find("Portal: {") + 9, 0, "glazed: true, ");
+        Studio studio(scene);
+        device().quality = 0;
+        look_from({9, 3, 0}, -90, 20);
+        const int through_portal = studio.window().draw_now().triangles;
+        studio.object("/Doorway").set_active(false);
+        EXPECT_EQ(studio.window().draw_now().triangles, through_portal - (glazed ? 0 : 2)) << "the western floor";
+
+        studio.object("/Doorway").set_active(true);
+        look_from({9, 6, 0}, -90, 40);
+        for (const int quality : {0, 1, 2}) {
+            device().quality = quality;
+            EXPECT_GT(studio.level_at({2, 0, 0}), lit) << "lit by the western lamp, at quality " << quality;
+            EXPECT_LT(studio.level_at({2, 0, 4}), dark) << "beside the portal, at quality " << quality;
+        }
+    }
+}
+
 TEST(Lighting, WhatShowsOnlyBetweenTwoDoorwaysIsNotDrawn) {
     Studio studio(R"(
 - name: West

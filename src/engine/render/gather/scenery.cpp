@@ -92,8 +92,8 @@ void Scenery::build_rooms() {
         rooms_.push_back(room);
         rooms.push_back(room->bounds);
     }
-    std::vector<Bounds> portals;
-    for (const Portal* portal : Portal::running()) portals.push_back(portal->bounds);
+    std::vector<RoomGraph::Opening> portals;
+    for (const Portal* portal : Portal::running()) portals.push_back({portal->bounds, portal->glazed});
     graph_ = RoomGraph(rooms, portals);
 }
 

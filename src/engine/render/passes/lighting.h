@@ -17,9 +17,9 @@ public:
         float strength;
     };
 
-    /// Keeps the lamps that reach a room on show, the nearest to the eye first. `ambient` is by room.
+    /// Keeps the lamps that reach a room on show or behind glass, the nearest to the eye first. `ambient` is by room.
     Lighting(std::vector<Lamp> lamps, std::vector<glm::vec3> ambient, const RoomGraph& rooms,
-             std::span<const ClipRect> shown, const View& view);
+             const RoomGraph::Sight& sight, const View& view);
     Lighting(const Lighting&) = delete;
 
     std::span<Lamp> lamps() { return lamps_; }

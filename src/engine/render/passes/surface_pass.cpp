@@ -145,9 +145,10 @@ void SurfacePass::plan(const Draws& draws, const RoomGraph::Sight& sight, const 
     std::vector<bool> shadow_shows(lamps.size(), false);
     for (Planned& planned : planned_) {
         const Draw& draw = *planned.draw;
-        // A shut door stands in two rooms, and must not take the light of the one behind it.
+        // A shut door stands in two rooms, and must not take the light of the one behind it; a curtain by a window
+        // takes that of the room behind the glass.
         std::vector<int> rooms(draw.rooms.begin(), draw.rooms.end());
-        std::erase_if(rooms, [&](int room) { return sight.around[room].empty(); });
+        std::erase_if(rooms, [&](int room) { return !sight.seen_or_behind_glass(room); });
         planned.lights = lighting.strongest(draw.bounds, rooms, quality_.lights);
         planned.shader = shader_for(draw, planned.order.first, planned.lights.size(), is_fine(draw, view));
         planned.ambient = lighting.ambient(rooms.front());

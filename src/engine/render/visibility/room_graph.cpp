@@ -106,11 +106,11 @@ float RoomGraph::Portal::openness() const {
     return std::max(1 - blocked / shut_cover, 0.0F);
 }
 
-RoomGraph::RoomGraph(std::span<const Bounds> rooms, std::span<const Bounds> portals) {
+RoomGraph::RoomGraph(std::span<const Bounds> rooms, std::span<const Opening> portals) {
     rooms_.push_back({{glm::vec3(-world_radius), glm::vec3(world_radius)}});
     for (const Bounds& bounds : rooms) rooms_.push_back({bounds});
 
-    for (Bounds bounds : portals) {
+    for (auto [bounds, glazed] : portals) {
         const int axis = thinnest_axis(bounds.size());
         glm::vec3 step(0);
         step[axis] = bounds.size()[axis] / 2 + probe_depth;
@@ -119,7 +119,7 @@ RoomGraph::RoomGraph(std::span<const Bounds> rooms, std::span<const Bounds> port
         if (below == above) continue;
         bounds.min[axis] = bounds.max[axis] = bounds.center()[axis];
         for (const int room : {below, above}) rooms_[room].portals.push_back(static_cast<int>(portals_.size()));
-        portals_.push_back({bounds, axis, below, above});
+        portals_.push_back({bounds, axis, below, above, glazed});
     }
 }
 
@@ -164,7 +164,8 @@ void RoomGraph::block(const Bounds& leaf, float thickness) {
 }
 
 RoomGraph::Sight RoomGraph::look(glm::vec3 eye, const glm::mat4& view_projection) const {
-    Sight sight{std::vector<ClipRect>(rooms_.size()), std::vector<std::vector<ClipRect>>(rooms_.size())};
+    Sight sight{std::vector<ClipRect>(rooms_.size()), std::vector<std::vector<ClipRect>>(rooms_.size()),
+                std::vector<bool>(rooms_.size())};
     std::vector<std::optional<ClipRect>> portal_rects(portals_.size());
     std::vector<std::pair<int, ClipRect>> pending{{room_at(eye), ClipRect::whole()}};
     sight.through[pending.front().first] = {ClipRect::whole()};
@@ -180,6 +181,10 @@ RoomGraph::Sight RoomGraph::look(glm::vec3 eye, const glm::mat4& view_projection
             const ClipRect through = in_doorway ? seen : seen & *rect;
             if (through.empty()) continue;
             const int next = portal.beyond(room);
+            if (portal.glazed) {
+                sight.behind_glass[next] = true;
+                continue;
+            }
             if (const auto onward = add_opening(sight.through[next], through)) pending.emplace_back(next, *onward);
         }
     }

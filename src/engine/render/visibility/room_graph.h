@@ -32,14 +32,24 @@ public:
         /// By room, the openings that it shows through, each cut down by those on the way to it. Looking through two
         /// windows of a room shows less of it than the rectangle around both.
         std::vector<std::vector<ClipRect>> through;
+        /// By room, whether it lies behind a pane in sight, which hides it but lets its light out.
+        std::vector<bool> behind_glass;
 
         /// False only if nothing of `bounds`, which stands in `room`, shows.
         bool may_show(int room, const Bounds& bounds, const glm::mat4& view_projection) const;
+        /// What the room's lamps light may show: the room does, or it is behind glass.
+        bool seen_or_behind_glass(int room) const { return !around[room].empty() || behind_glass[room]; }
+    };
+
+    /// A flat box that joins the rooms on its two sides. Light passes a glazed one, but sight does not.
+    struct Opening {
+        Bounds bounds;
+        bool glazed = false;
     };
 
     RoomGraph() : RoomGraph({}, {}) {}
-    /// The first of `rooms` becomes room 1. A portal is a flat box; it joins the rooms on its two sides.
-    RoomGraph(std::span<const Bounds> rooms, std::span<const Bounds> portals);
+    /// The first of `rooms` becomes room 1.
+    RoomGraph(std::span<const Bounds> rooms, std::span<const Opening> portals);
 
     int size() const { return static_cast<int>(rooms_.size()); }
     const Bounds& bounds(int room) const { return rooms_[room].bounds; }
@@ -66,6 +76,7 @@ private:
         int axis;
         int below;  ///< the room on the side of lower coordinates
         int above;
+        bool glazed;
         float blocked = 0;
 
         int beyond(int room) const { return room == below ? above : below; }
