@@ -20,6 +20,11 @@ bool fits(const Paragraph& paragraph, Vec2 box) {
     return !paragraph.splits_word && paragraph.width() <= box.x + tolerance && paragraph.height() <= box.y + tolerance;
 }
 
+/// Its letters, with the colours and styles of their tags where it reads them.
+std::vector<Letter> letters_of(const Text& text) {
+    return text.tags ? parse_markup(text.text) : plain_letters(text.text);
+}
+
 Color unpack(std::uint32_t rgba) {
     const Vec4 reversed = glm::unpackUnorm4x8(rgba);
     return {reversed.w, reversed.z, reversed.y, reversed.x};
@@ -35,8 +40,7 @@ bool Text::overflows() const {
 }
 
 float Text::natural_width() const {
-    const std::vector<Letter> letters = tags ? parse_markup(text) : plain_letters(text);
-    return wrap(ui().font(), letters, static_cast<float>(size), unlimited).width();
+    return wrap(ui().font(), letters_of(*this), static_cast<float>(size), unlimited).width();
 }
 
 bool Text::lacks_glyph() const {
@@ -51,7 +55,7 @@ const Paragraph& Text::paragraph_in(Vec2 box) const {
     set_with_ = setting;
     set_text_ = text;
 
-    const std::vector<Letter> letters = tags ? parse_markup(text) : plain_letters(text);
+    const std::vector<Letter> letters = letters_of(*this);
     const float smallest = std::max(static_cast<float>(size) * shrink, 1.0F);
     for (auto font_size = static_cast<float>(size);; --font_size) {
         paragraph_ = wrap(ui().font(), letters, font_size, wraps ? box.x : unlimited);

@@ -53,8 +53,8 @@ glm::vec4 Lamp::cone() const {
 Lighting::Lighting(std::vector<Lamp> lamps, std::vector<glm::vec3> ambient, const RoomGraph& rooms,
                    const RoomGraph::Sight& sight, const View& view)
     : ambient_(std::move(ambient)), by_room_(rooms.size()) {
-    for (int room = 0; room < rooms.size(); ++room) matters_.push_back(sight.seen_or_behind_glass(room));
-    const std::vector<bool> shown = matters_;
+    const auto shown = [&](int room) { return sight.seen_or_behind_glass(room); };
+    for (int room = 0; room < rooms.size(); ++room) matters_.push_back(shown(room));
     std::ranges::sort(lamps, {}, [&](const Lamp& lamp) { return glm::distance(lamp.position, view.eye); });
 
     lamps_.reserve(lamps.size());  // the lists by room point into it
@@ -64,10 +64,10 @@ Lighting::Lighting(std::vector<Lamp> lamps, std::vector<glm::vec3> ambient, cons
         auto beams = rooms.shine(lamp.position, lamp.range);
         if (lamp.angle < wide_cone)
             std::erase_if(beams, [&](const auto& beam) { return cone_on(lamp, beam.window) == 0; });
-        if (std::ranges::none_of(beams, [&](const auto& beam) { return shown[beam.room]; })) continue;
+        if (std::ranges::none_of(beams, [&](const auto& beam) { return shown(beam.room); })) continue;
 
         lamp.room = beams.front().room;
-        if (!shown[lamp.room]) lamp.haze = 0;
+        if (!shown(lamp.room)) lamp.haze = 0;
         matters_[lamp.room] = true;
         lamps_.push_back(lamp);
         std::vector<int>& lit = rooms_lit_.emplace_back();
