@@ -213,6 +213,22 @@ TEST(Texture, AFarPictureBlendsItsFineDetail) {
     EXPECT_NEAR(color.x, color.z, 40);
 }
 
+TEST(Texture, ANormalMapUploadedForTheFirstPictureLeavesTheAlbedoBound) {
+    const support::TemporaryDirectory folder;
+    std::filesystem::create_directories(folder.path() / "textures/test");
+    const auto plain = [&](const char* name, Pixel color) {
+        Image({8, 8, std::vector(64, color)}).save_png(folder.path() / "textures/test" / name);
+    };
+    plain("red.png", {255, 0, 0, 255});
+    plain("red_n.png", {128, 128, 255, 255});
+
+    Studio studio(wall);
+    studio.assets().add_folder(folder.path());
+    studio.assets().add_file("materials/test/bumpy.yaml", "{albedo: test/red, normal: test/red_n, unlit: true}");
+    studio.load(wall + "- {name: Bumpy, at: [-1, 0, 4], yaw: 180, Decal: {material: test/bumpy}}\n");
+    EXPECT_THAT(studio.color_at({-1, 0, 4}), IsRed());
+}
+
 TEST(Texture, ADamagedFileIsReportedByName) {
     support::Stage stage;
     stage.assets().add_file("textures/torn.png", "not a picture");

@@ -269,8 +269,12 @@ gl::Program& SurfacePass::program(Shader shader) {
 
 void SurfacePass::set_material(gl::Program& program, const Draw& draw) {
     const Material& material = *draw.material;
-    gl::bind(0, material.albedo ? textures_.get(*material.albedo) : textures_.white(), sampler_);
-    if (quality_.relief) gl::bind(1, material.normal ? textures_.get(*material.normal) : textures_.flat(), sampler_);
+    // Both are fetched before either is bound, as one that is uploaded now binds itself to the active unit.
+    const gl::Texture& albedo = material.albedo ? textures_.get(*material.albedo) : textures_.white();
+    const gl::Texture* normal = nullptr;
+    if (quality_.relief) normal = material.normal ? &textures_.get(*material.normal) : &textures_.flat();
+    gl::bind(0, albedo, sampler_);
+    if (normal) gl::bind(1, *normal, sampler_);
 
     program.set("u_model", draw.model);
     program.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
