@@ -50,11 +50,12 @@ GAME_TEST(PlayerInLevel, HasNoCameraButtonUntilItIsFoundAndRaisesTheCameraAgainA
 
 GAME_TEST(PlayerInLevel, GetsUpOnFirmGroundInThePartWhereTheyDied) {
     FreeInLevel level;
-    const std::pair<Vec3, const char*> deaths[] = {{{0, -6.5F, 15}, "BasementWest"}, {{0, -6.5F, 15}, "BasementEast"},
-                                                   {{0, 0, 15}, "GroundSouth"},      {{0, 0, 15}, "GroundNorth"},
-                                                   {{0, 0, 15}, "GroundSouth"},      {{28, 6.5F, 19.5F}, "GroundNorth"},
-                                                   {{-20, 6.5F, 15}, "UpperSouth"},  {{-20, 6.5F, 35}, "UpperNorth"},
-                                                   {{12, 6.5F, 15}, "Offices"},      {{-10, 0, -10}, "Yard"}};
+    const std::pair<Vec3, const char*> deaths[] = {
+        {{0, -6.5F, 15}, "BasementWest"}, {{0, -6.5F, 15}, "BasementEast"}, {{0, 0, 15}, "GroundSouth"},
+        {{0, 0, 15}, "GroundNorth"},      {{0, 0, 15}, "GroundSouth"},      {{28, 6.5F, 19.5F}, "GroundNorth"},
+        {{-20, 6.5F, 15}, "UpperSouth"},  {{-20, 6.5F, 35}, "UpperNorth"},  {{12, 6.5F, 15}, "OfficeNorth"},
+        {{25, 6.5F, 35}, "OfficeSouth"},  {{12, 6.5F, 15}, "OfficeNorth"},  {{-10, 0, -10}, "YardEast"},
+        {{-10, 0, -10}, "YardWest"},      {{28, 0, -9}, "YardEast"}};
     for (const auto& [place, point] : deaths) {
         support::place_player(place, 0);
         level.run_for(0.5F);
