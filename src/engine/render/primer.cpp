@@ -6,18 +6,14 @@
 
 #include "engine/render/gl/objects.h"
 #include "engine/render/passes/post_pass.h"
+#include "engine/render/passes/shadow_pass.h"
+#include "engine/render/passes/sprite_pass.h"
+#include "engine/render/passes/surface_pass.h"
+#include "engine/render/passes/texture_cache.h"
 #include "engine/render/visibility/room_graph.h"
 
 namespace engine::render {
 namespace {
-
-/// Sampled as the colour table is: its size decides how it is sampled, not its colours.
-gl::Texture blank_lookup_table(int size) {
-    gl::Texture table;
-    glBindTexture(GL_TEXTURE_3D, table.id());
-    glTexStorage3D(GL_TEXTURE_3D, 1, GL_RGBA8, size, size, size);
-    return table;
-}
 
 bool is_power_of_two(int side) {
     return (side & (side - 1)) == 0;
@@ -39,13 +35,22 @@ glm::ivec2 stand_in(glm::ivec2 size) {
     return small;
 }
 
-void draw_effects(const FirstPictures& pictures, const std::stop_token& stop) {
-    const gl::Texture table = blank_lookup_table(pictures.lookup_size);
-    const RoomGraph rooms;
-    PostPass post;
-    Statistics statistics;
-    // Each set of effects that is compiled apart, as the cameras use them: the menu's first, then the level's and
-    // the camcorder's, whose night vision is at full resolution.
+/// Sampled as the colour table is: its size decides how it is sampled, not its colours.
+gl::Texture blank_lookup_table(int size) {
+    gl::Texture table;
+    glBindTexture(GL_TEXTURE_3D, table.id());
+    glTexStorage3D(GL_TEXTURE_3D, 1, GL_RGBA8, size, size, size);
+    return table;
+}
+
+/// Each set of image effects that is compiled apart, as the cameras use them: the menu's first, then the level's and
+/// the camcorder's, whose night vision is at full resolution; then those that are not bent, as a hurt eye sees them,
+/// which the driver compiles apart for a filtered picture.
+struct Effects {
+    bool chromatic, lookup, night_vision, hurt;
+};
+
+std::vector<Effects> effects_in_order() {
     constexpr std::array<std::array<bool, 3>, 8> kinds{{{false, true, false},
                                                         {true, true, false},
                                                         {false, false, true},
@@ -54,43 +59,187 @@ void draw_effects(const FirstPictures& pictures, const std::stop_token& stop) {
                                                         {true, false, false},
                                                         {false, true, true},
                                                         {true, false, true}}};
-    // Then those that are not bent, as a hurt eye sees them, which the driver compiles apart for a filtered picture.
+    std::vector<Effects> all;
     for (const bool hurt : {false, true}) {
         for (const auto& [chromatic, lookup, night_vision] : kinds) {
-            if (stop.stop_requested()) return;
-            if (hurt && chromatic) continue;
-            const Finish finish{.chromatic = chromatic ? 1.0F : 0.0F,
-                                .distortion = hurt ? 1.0F : 0.0F,
-                                .lookup_table = lookup ? &table : nullptr,
-                                .night_vision = night_vision};
-            View view{};
-            view.size = stand_in(pictures.picture);
-            post.begin(view.size, {});
-            post.gather_glow(finish, view, {}, rooms, statistics);
-            // Only whether the picture is stretched matters, since the window's own pixels are drawn on at once.
-            post.end(finish, pictures.picture == pictures.window ? view.size : view.size + 1, statistics);
-            glFinish();
+            if (!(hurt && chromatic)) all.push_back({chromatic, lookup, night_vision, hurt});
         }
     }
+    return all;
 }
+
+const std::vector<Effects> all_effects = effects_in_order();
+
+/// What one thread draws with, made when it is first needed.
+class Workshop {
+public:
+    Workshop(const FirstPictures& pictures, const Quality& quality) : pictures_(pictures), quality_(quality) {}
+
+    void draw_surface(int step) {
+        if (!surfaces_) {
+            shadows_.emplace();
+            surfaces_.emplace(quality_, textures_);
+        }
+        target_.draw_into();
+        shadows_->bind(SurfacePass::shadow_unit);
+        surfaces_->warm_up(step);
+    }
+
+    /// Pictures whose sides are powers of two or not, with smaller copies, and the glyphs, on the window; and a
+    /// particle in the world.
+    void draw_interface() {
+        constexpr glm::ivec2 window(16);
+        const gl::Texture uneven = gl::make_texture(glm::ivec2(3), GL_RGBA8, 2);
+        gl::draw_into_window(window);
+        for (const gl::Texture* picture : {&textures_.white(), &uneven, &textures_.glyphs()}) {
+            const Sprite sprite{{{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}}, picture};
+            sprites_.draw_on_screen({&sprite, 1}, window, statistics_);
+        }
+        target_.draw_into();
+        const Sprite spark{{{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}}, &textures_.dot()};
+        View view;
+        view.view_projection = glm::mat4(1);
+        sprites_.draw_in_world({&spark, 1}, view, statistics_);
+    }
+
+    /// The glow and the finish are compiled apart, and may be drawn apart.
+    void draw_effects(const Effects& effects, bool glow, bool finished) {
+        if (!post_) {
+            table_ = blank_lookup_table(pictures_.lookup_size);
+            post_.emplace();
+        }
+        const Finish finish{.chromatic = effects.chromatic ? 1.0F : 0.0F,
+                            .distortion = effects.hurt ? 1.0F : 0.0F,
+                            .lookup_table = effects.lookup ? &table_ : nullptr,
+                            .night_vision = effects.night_vision};
+        View view{};
+        view.size = stand_in(pictures_.picture);
+        post_->begin(view.size, {});
+        if (glow) post_->gather_glow(finish, view, {}, rooms_, statistics_);
+        // Only whether the picture is stretched matters, since the window's own pixels are drawn on at once.
+        if (finished)
+            post_->end(finish, pictures_.picture == pictures_.window ? view.size : view.size + 1, statistics_);
+    }
+
+private:
+    FirstPictures pictures_;
+    Quality quality_;
+    Statistics statistics_;
+    TextureCache textures_;
+    gl::Target target_{glm::ivec2(8), gl::Target::Depth::Texture};
+    SpritePass sprites_;
+    std::optional<ShadowPass> shadows_;
+    std::optional<SurfacePass> surfaces_;
+    gl::Texture table_;
+    RoomGraph rooms_;
+    std::optional<PostPass> post_;
+};
 
 }  // namespace
 
-Primer::Primer(SpareContext context, FirstPictures pictures)
-    : thread_([context = std::move(context), pictures](const std::stop_token& stop) {
-          context.make_current();
-          try {
-              draw_effects(pictures, stop);
-          } catch (const std::exception&) {
-              // A driver that refuses the shaders refuses the renderer's own context too, which reports it.
-          }
-          context.release();
+WorkList::WorkList(int size) : states_(size, State::Waiting) {}
+
+std::optional<int> WorkList::next(bool stop) {
+    const std::scoped_lock lock(mutex_);
+    const auto waiting = std::ranges::find(states_, State::Waiting);
+    if (stop || waiting == states_.end()) return std::nullopt;
+    *waiting = State::Taken;
+    return static_cast<int>(waiting - states_.begin());
+}
+
+void WorkList::finish(int piece) {
+    {
+        const std::scoped_lock lock(mutex_);
+        states_[piece] = State::Finished;
+    }
+    changed_.notify_all();
+}
+
+void WorkList::give_back(int piece) {
+    {
+        const std::scoped_lock lock(mutex_);
+        states_[piece] = State::Waiting;
+    }
+    changed_.notify_all();
+}
+
+bool WorkList::is_finished(int piece) const {
+    const std::scoped_lock lock(mutex_);
+    return states_[piece] == State::Finished;
+}
+
+void WorkList::finish_or_take(int piece) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return states_[piece] != State::Taken; });
+    states_[piece] = State::Finished;
+}
+
+struct Primer::Job {
+    enum class Kind { Surface, Interface, Glow, Finish, Effects } kind;
+    int index = 0;
+};
+
+Primer::Primer(std::vector<SpareContext> contexts, FirstPictures pictures, const Quality& quality)
+    : work_([&] {
+          // The first picture's shaders for the surfaces, the longest to compile, then its effects, in two parts, and
+          // its interface, then the rest in the order in which they are likely to be wanted.
+          const int surface_steps = SurfacePass::warm_up_steps(quality);
+          constexpr int started_before_the_rest = 2;
+          surface_jobs_.resize(surface_steps);
+          const auto add = [&](Job::Kind kind, int index) {
+              if (kind == Job::Kind::Surface) surface_jobs_[index] = static_cast<int>(jobs_.size());
+              jobs_.push_back({kind, index});
+          };
+          for (int step = 0; step < std::min(surface_steps, started_before_the_rest); ++step)
+              add(Job::Kind::Surface, step);
+          add(Job::Kind::Glow, 0);
+          add(Job::Kind::Interface, 0);
+          add(Job::Kind::Finish, 0);
+          for (int step = started_before_the_rest; step < surface_steps; ++step) add(Job::Kind::Surface, step);
+          for (std::size_t i = 1; i < all_effects.size(); ++i) add(Job::Kind::Effects, static_cast<int>(i));
+          return static_cast<int>(jobs_.size());
+      }()) {
+    for (SpareContext& context : contexts) {
+        threads_.emplace_back([this, context = std::move(context), pictures, quality](const std::stop_token& stop) {
+            context.make_current();
+            std::optional<int> piece;
+            try {
+                Workshop workshop(pictures, quality);
+                while ((piece = work_.next(stop.stop_requested()))) {
+                    const Job& job = jobs_[*piece];
+                    switch (job.kind) {
+                        case Job::Kind::Surface: workshop.draw_surface(job.index); break;
+                        case Job::Kind::Interface: workshop.draw_interface(); break;
+                        case Job::Kind::Glow: workshop.draw_effects(all_effects[job.index], true, false); break;
+                        case Job::Kind::Finish: workshop.draw_effects(all_effects[job.index], false, true); break;
+                        case Job::Kind::Effects: workshop.draw_effects(all_effects[job.index], true, true); break;
+                    }
+                    glFinish();
+                    work_.finish(*std::exchange(piece, std::nullopt));
 #ifdef __GLIBC__
-          malloc_trim(0);  // this thread's heap, which the compiler swelled, is not used again
+                    malloc_trim(0);  // what the compiler took, which would swell the peak of several at once
 #endif
-      }) {
+                }
+            } catch (const std::exception&) {
+                // A driver that refuses the shaders refuses the renderer's own context too, which reports it.
+                if (piece) work_.give_back(*piece);
+            }
+            context.release();
+#ifdef __GLIBC__
+            malloc_trim(0);  // this thread's heap, which the compiler swelled, is not used again
+#endif
+        });
+    }
 }
 
 Primer::~Primer() = default;
+
+bool Primer::has_drawn(int surface_step) const {
+    return work_.is_finished(surface_jobs_[surface_step]);
+}
+
+void Primer::settle(int surface_step) {
+    work_.finish_or_take(surface_jobs_[surface_step]);
+}
 
 }  // namespace engine::render

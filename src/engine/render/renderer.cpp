@@ -37,12 +37,14 @@ void give_back_free_memory() {
 
 class Renderer::Pipeline {
 public:
-    void prime(SpareContext spare, glm::ivec2 window) {
+    void prime(std::vector<SpareContext> spares, glm::ivec2 window) {
         const Quality& quality = chosen_quality();
-        primer_.emplace(std::move(spare),
+        primed_quality_ = &quality;
+        primer_.emplace(std::move(spares),
                         FirstPictures{.window = window,
                                       .picture = picture_size(quality, window, false),
-                                      .lookup_size = settings_.color_lookup ? settings_.color_lookup->height() : 1});
+                                      .lookup_size = settings_.color_lookup ? settings_.color_lookup->height() : 1},
+                        quality);
     }
 
     Statistics draw(glm::ivec2 size, const DrawList& interface) {
@@ -70,6 +72,9 @@ private:
         if (std::exchange(quality_, &wanted) == &wanted) return;
         scenery_.set_relief(wanted.relief);
         surfaces_.emplace(wanted, textures_);
+        if (primer_ && &wanted == primed_quality_) {
+            surfaces_->share_warm_ups([this](int step) { primer_->settle(step); });
+        }
         programs_warmed_ = 0;
     }
 
@@ -100,6 +105,9 @@ private:
         if (everything_now_) warm_textures();
         const auto until = std::chrono::steady_clock::now() + frame_share_for_warming;
         while (programs_warmed_ < program_steps()) {
+            // Between scenes, it waits for what the primer is compiling; otherwise it takes only what the primer has
+            // compiled, which the driver's cache then holds.
+            if (!everything_now_ && !primed(programs_warmed_)) break;
             warm_program(programs_warmed_++, window);
             if (!everything_now_ && std::chrono::steady_clock::now() > until) break;
         }
@@ -114,6 +122,11 @@ private:
         for (const Asset<Texture>& texture : textures_to_warm_) textures_.prepare(*texture);
         textures_to_warm_.clear();
         textures_.upload_prepared();
+    }
+
+    bool primed(int step) const {
+        return !primer_ || &chosen_quality() != primed_quality_ || step >= surfaces_->warm_up_steps() ||
+               primer_->has_drawn(step);
     }
 
     /// Those of the surfaces, then the effects, each in its own small picture.
@@ -209,6 +222,7 @@ private:
     std::optional<SurfacePass> surfaces_;
     SpritePass sprites_;
     PostPass post_;
+    const Quality* primed_quality_ = nullptr;
     std::optional<Primer> primer_;
 };
 
@@ -216,8 +230,8 @@ Renderer::Renderer() : pipeline_(std::make_unique<Pipeline>()) {}
 
 Renderer::~Renderer() = default;
 
-void Renderer::prime(SpareContext spare, glm::ivec2 window) {
-    pipeline_->prime(std::move(spare), window);
+void Renderer::prime(std::vector<SpareContext> spares, glm::ivec2 window) {
+    pipeline_->prime(std::move(spares), window);
 }
 
 Statistics Renderer::draw(glm::ivec2 size, const DrawList& interface) {

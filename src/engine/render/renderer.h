@@ -16,9 +16,10 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Compiles on `spare` what the first pictures in a window of this size need, while the first scene loads. Once a
-    /// process is enough, since the driver keeps what it compiled.
-    void prime(render::SpareContext spare, glm::ivec2 window);
+    /// Compiles on the spare contexts what the pictures in a window of this size need, from the first picture's
+    /// onwards, while the first scene loads and after it. Once a process is enough, since the driver keeps what it
+    /// compiled.
+    void prime(std::vector<render::SpareContext> spares, glm::ivec2 window);
     /// The main camera's picture, or black, with the interface over it.
     render::Statistics draw(glm::ivec2 size, const DrawList& interface);
     /// What was drawn last.

@@ -3,10 +3,12 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <malloc.h>
+#include <sched.h>
 
 #include <atomic>
 #include <charconv>
 #include <chrono>
+#include <deque>
 #include <thread>
 
 #include "engine/input/input.h"
@@ -94,30 +96,48 @@ struct Window::Video {
         if (!context) fail("OpenGL ES 3 is not available");
     }
 
-    /// A hidden window of the same kind, with a context that shares nothing, for another thread; none after the
+    /// Hidden windows of the same kind, each with a context that shares nothing, for other threads; none after the
     /// first window of the process.
-    std::optional<render::SpareContext> spare(const WindowOptions& options) {
+    std::vector<render::SpareContext> spares(const WindowOptions& options) {
         static std::atomic_flag taken;
-        if (taken.test_and_set()) return std::nullopt;
-        spare_window.reset(create_window({.title = options.title, .size = glm::ivec2(16)}, SDL_WINDOW_HIDDEN));
-        if (spare_window) spare_context.reset(SDL_GL_CreateContext(spare_window.get()));
+        if (taken.test_and_set()) return {};
+        std::vector<render::SpareContext> made;
+        for (int i = 0; i < spare_count(); ++i) {
+            Spare& spare = spare_windows.emplace_back();
+            spare.window.reset(create_window({.title = options.title, .size = glm::ivec2(16)}, SDL_WINDOW_HIDDEN));
+            if (!spare.window) break;
+            spare.context.reset(SDL_GL_CreateContext(spare.window.get()));
+            if (!spare.context) break;
+            made.push_back(render::SpareContext{
+                .make_current = [&spare] { SDL_GL_MakeCurrent(spare.window.get(), spare.context.get()); },
+                .release =
+                    [&spare] {
+                        SDL_GL_MakeCurrent(spare.window.get(), nullptr);
+                        spare.context.reset();
+                        SDL_TLSCleanup();  // what SDL keeps for a thread that it did not start
+                    }});
+        }
         SDL_GL_MakeCurrent(window.get(), context.get());
-        if (!spare_context) return std::nullopt;
-        return render::SpareContext{
-            .make_current = [this] { SDL_GL_MakeCurrent(spare_window.get(), spare_context.get()); },
-            .release =
-                [this] {
-                    SDL_GL_MakeCurrent(spare_window.get(), nullptr);
-                    spare_context.reset();
-                    SDL_TLSCleanup();  // what SDL keeps for a thread that it did not start
-                }};
+        return made;
     }
+
+    /// Half the processors that this process may run on, as compiling wants no more, and the loading goes on beside.
+    static int spare_count() {
+        constexpr int most = 4;
+        cpu_set_t allowed;
+        const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 2;
+        return std::clamp(processors / 2, 1, most);
+    }
+
+    struct Spare {
+        std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+        std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    };
 
     VideoDriver driver;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> spare_window{nullptr, SDL_DestroyWindow};
-    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> spare_context{nullptr, SDL_GL_DeleteContext};
+    std::deque<Spare> spare_windows;  ///< which stay where they are as more are made
 };
 
 std::optional<glm::ivec2> parse_window_size(std::string_view text) {
@@ -143,7 +163,7 @@ void Window::create(const WindowOptions& options) {
     keep_a_frames_memory();
     video_ = std::make_unique<Video>(options);
     renderer_ = std::make_unique<Renderer>();
-    if (auto spare = video_->spare(options)) renderer_->prime(std::move(*spare), size());
+    if (auto spares = video_->spares(options); !spares.empty()) renderer_->prime(std::move(spares), size());
     input().set_screen_size(size().x, size().y);
     if (options.offscreen) return;
 

@@ -84,33 +84,57 @@ SurfacePass::SurfacePass(const Quality& quality, TextureCache& textures)
     : quality_(quality),
       textures_(textures),
       sampler_(gl::make_sampler(quality.trilinear ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR,
-                                GL_REPEAT)) {
+                                GL_REPEAT)),
+      warm_ups_(warm_ups(quality)),
+      settled_(warm_ups_.size(), false) {}
+
+std::vector<SurfacePass::WarmUp> SurfacePass::warm_ups(const Quality& quality) {
     // What adds light is a flame or a spark, which are unlit.
     constexpr std::array<std::pair<Queue, Blend>, 4> looks{{{Queue::Solid, Blend::opaque},
                                                             {Queue::Holed, Blend::cutout},
                                                             {Queue::Blended, Blend::alpha},
                                                             {Queue::Blended, Blend::additive}}};
+    std::vector<WarmUp> warm_ups;
     std::set<std::tuple<Shader, Queue, Blend>> warmed;
     for (const auto& [queue, blend] : looks) {
-        const int most_lights = blend == Blend::additive ? 0 : quality_.lights;
+        const int most_lights = blend == Blend::additive ? 0 : quality.lights;
         for (int lights = 0; lights <= most_lights; ++lights) {
             for (const bool fine : {false, true}) {
                 Material material;
                 material.unlit = lights == 0;
                 const Draw draw{.material = &material};
-                if (warmed.emplace(shader_for(draw, queue, lights, fine), queue, blend).second) {
-                    warm_ups_.push_back({queue, blend, lights, fine});
+                if (warmed.emplace(shader_for(quality, draw, queue, lights, fine), queue, blend).second) {
+                    warm_ups.push_back({queue, blend, lights, fine});
                 }
             }
         }
     }
+    // First what a first picture draws with, whatever the scene: the shader for the most lamps, which takes the
+    // longest to compile, then the unlit one, each solid and blended.
+    const auto rank = [&](const WarmUp& warm) {
+        if (warm.blend == Blend::cutout || warm.blend == Blend::additive) return 2;
+        if (warm.lights == quality.lights && !warm.fine) return 0;
+        return warm.lights == 0 ? 1 : 2;
+    };
+    std::ranges::stable_sort(warm_ups, {}, rank);
+    return warm_ups;
+}
+
+int SurfacePass::warm_up_steps(const Quality& quality) {
+    return static_cast<int>(warm_ups(quality).size());
 }
 
 int SurfacePass::warm_up_steps() const {
     return static_cast<int>(warm_ups_.size());
 }
 
+void SurfacePass::share_warm_ups(std::function<void(int step)> settle) {
+    settle_ = std::move(settle);
+}
+
 void SurfacePass::warm_up(int step) {
+    if (settle_ && !settled_[step]) settle_(step);
+    settled_[step] = true;
     std::array<SurfaceVertex, 3> corners;
     corners[1].position.y = corners[2].position.x = 1;
     const Geometry triangle(corners, std::array<std::uint32_t, 3>{0, 1, 2});
@@ -173,6 +197,7 @@ void SurfacePass::draw(const View& view, Statistics& statistics) {
     for (const Planned& planned : planned_) {
         const Draw& draw = *planned.draw;
         gl::Program& chosen = *planned.program;
+        settle(planned);
         chosen.use();
         set_state(draw, planned.order.first);
         set_material(chosen, draw);
@@ -187,6 +212,23 @@ void SurfacePass::draw(const View& view, Statistics& statistics) {
         }
     }
     glDepthRangef(0, 1);
+}
+
+void SurfacePass::settle(const Planned& planned) {
+    if (!settle_) return;
+    const Queue queue = planned.order.first == Queue::Foreground ? Queue::Solid : planned.order.first;
+    const Blend blend = planned.draw->material->blend;
+    for (std::size_t step = 0; step < warm_ups_.size(); ++step) {
+        const WarmUp& warm = warm_ups_[step];
+        if (settled_[step] || warm.queue != queue || (queue == Queue::Blended && warm.blend != blend)) continue;
+        Material material;
+        material.unlit = warm.lights == 0;
+        const Draw stand_in{.material = &material};
+        if (shader_for(stand_in, warm.queue, warm.lights, warm.fine) != planned.shader) continue;
+        settle_(static_cast<int>(step));
+        settled_[step] = true;
+        return;
+    }
 }
 
 SurfacePass::Queue SurfacePass::queue_of(const Draw& draw) {
@@ -207,25 +249,27 @@ void SurfacePass::set_state(const Draw& draw, Queue queue) {
     glFrontFace(glm::determinant(glm::mat3(draw.model)) < 0 ? GL_CCW : GL_CW);
 }
 
-SurfacePass::Shader SurfacePass::shader_for(const Draw& draw, Queue queue, std::size_t lights, bool fine) const {
+SurfacePass::Shader SurfacePass::shader_for(const Quality& quality, const Draw& draw, Queue queue, std::size_t lights,
+                                            bool fine) {
     const bool holes = queue == Queue::Holed || draw.dissolve > 0;
     if (draw.material->unlit) return {0, holes, false};
-    if (holes) return {quality_.lights, true, false};  // too few pixels to deserve a shader for each count
+    if (holes) return {quality.lights, true, false};  // too few pixels to deserve a shader for each count
     fine = fine && queue != Queue::Blended;
-    return {std::clamp<int>(lights, 1, fine ? lights_on_fine_meshes : quality_.lights), false, fine};
+    return {std::clamp<int>(lights, 1, fine ? lights_on_fine_meshes : quality.lights), false, fine};
 }
 
 void SurfacePass::choose_programs() {
     // A shader for more lamps, which leaves the others dark, draws the same picture. A picture before the warm-up
     // has gone far then waits for one compilation at the most for each kind of shader: the menu's first picture, for
-    // as many lamps as it needs rather than the most that there may be.
+    // as many lamps as it needs rather than the most that there may be, unless another thread is compiling the
+    // warm-ups, which begins with the most.
     std::array<int, 2> lamps_by_holes{};
     for (Planned& planned : planned_) {
         if (const auto compiled = compiled_or_wider(planned.shader)) {
             planned.shader = *compiled;
         } else {
             int& lamps = lamps_by_holes[planned.shader.holes];
-            lamps = std::max(lamps, planned.shader.lights);
+            lamps = settle_ ? quality_.lights : std::max(lamps, planned.shader.lights);
         }
     }
     for (Planned& planned : planned_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -26,7 +27,12 @@ public:
     /// Each step draws a little with one shader in one state: a software rasteriser compiles on first use, which must
     /// not be in a chase.
     int warm_up_steps() const;
+    static int warm_up_steps(const Quality& quality);
     void warm_up(int step);
+    /// Lets another thread draw the warm-ups, on a context of its own, so that the driver finds them in its cache:
+    /// `settle` returns once the step is drawn there, or once it is this pass's own to draw. The first picture then
+    /// draws with the shader for the most lamps, which that thread compiles first.
+    void share_warm_ups(std::function<void(int step)> settle);
     /// Chooses what is drawn and by which lamps it is lit. Lamps whose shadows would fall on nothing drawn stop
     /// casting them.
     void plan(const Draws& draws, const RoomGraph::Sight& sight, const View& view, Lighting& lighting);
@@ -61,9 +67,15 @@ private:
         glm::vec3 ambient;
     };
 
+    static std::vector<WarmUp> warm_ups(const Quality& quality);
     static Queue queue_of(const Draw& draw);
+    /// The warm-up that compiles what this draws, if there is one that has not been settled yet.
+    void settle(const Planned& planned);
     static void set_state(const Draw& draw, Queue queue);
-    Shader shader_for(const Draw& draw, Queue queue, std::size_t lights, bool fine) const;
+    Shader shader_for(const Draw& draw, Queue queue, std::size_t lights, bool fine) const {
+        return shader_for(quality_, draw, queue, lights, fine);
+    }
+    static Shader shader_for(const Quality& quality, const Draw& draw, Queue queue, std::size_t lights, bool fine);
     /// Gives each planned draw the shader that it is drawn with.
     void choose_programs();
     /// The shader itself or the narrowest compiled one that draws the same, if there is one.
@@ -75,6 +87,8 @@ private:
     TextureCache& textures_;
     gl::Sampler sampler_;
     std::vector<WarmUp> warm_ups_;
+    std::function<void(int)> settle_;
+    std::vector<bool> settled_;
     std::map<Shader, gl::Program> programs_;
     std::vector<Planned> planned_;
 };

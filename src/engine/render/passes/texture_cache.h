@@ -41,6 +41,8 @@ public:
     const gl::Texture& flat() const { return flat_; }
     /// A white dot that fades towards its rim.
     const gl::Texture& dot() const { return dot_; }
+    /// The glyphs as the last `get` of an atlas left them.
+    const gl::Texture& glyphs() const { return glyphs_; }
 
 private:
     struct Decoding {
