@@ -58,8 +58,8 @@ void level_chase(benchmark::State& state) {
 BENCHMARK(level_chase)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// From nothing loaded to the menu's first picture, and from there, after the two seconds that a player takes at the
-/// least to choose to play, to the level's. The process's age and its peak of memory mean something only when this
-/// runs alone.
+/// least to choose to play, to the level's; and the dearest frame of the menu in between. The process's age and its
+/// peak of memory mean something only when this runs alone.
 void level_start(benchmark::State& state) {
     constexpr int frames_in_menu = 120;
     for ([[maybe_unused]] auto _ : state) {
@@ -74,10 +74,14 @@ void level_start(benchmark::State& state) {
         };
         show("menu");
         state.counters["process_to_menu_ms"] = process_age_ms();
+        double dearest_frame = 0;
         for (int i = 0; i < frames_in_menu; ++i) {
-            world().step(support::frame_60);
-            window.draw_now();
+            dearest_frame = std::max(dearest_frame, wall_ms([&] {
+                                         world().step(support::frame_60);
+                                         window.draw_now();
+                                     }));
         }
+        state.counters["menu_dearest_frame_ms"] = dearest_frame;
         state.counters["level_ms"] = wall_ms([&] { show("level"); });
     }
     rusage usage{};

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/render/gl/objects.h"
@@ -14,26 +15,6 @@
 
 namespace engine::render {
 namespace {
-
-bool is_power_of_two(int side) {
-    return (side & (side - 1)) == 0;
-}
-
-/// A driver compiles alike for a texture whose sides are powers of two or not as the real one's, and so for the
-/// quarter-sized glow; the smallest such picture takes the least memory.
-glm::ivec2 stand_in(glm::ivec2 size) {
-    constexpr int glow_reduction = 4;
-    glm::ivec2 small;
-    for (int axis = 0; axis < 2; ++axis) {
-        const auto kind = [&](int side) {
-            return std::pair(is_power_of_two(side), is_power_of_two(std::max(side / glow_reduction, 1)));
-        };
-        int side = 1;
-        while (kind(side) != kind(size[axis])) ++side;
-        small[axis] = side;
-    }
-    return small;
-}
 
 /// Sampled as the colour table is: its size decides how it is sampled, not its colours.
 gl::Texture blank_lookup_table(int size) {
@@ -113,12 +94,15 @@ public:
                             .lookup_table = effects.lookup ? &table_ : nullptr,
                             .night_vision = effects.night_vision};
         View view{};
-        view.size = stand_in(pictures_.picture);
+        view.size = PostPass::stand_in(pictures_.picture);
         post_->begin(view.size, {});
         if (glow) post_->gather_glow(finish, view, {}, rooms_, statistics_);
-        // Only whether the picture is stretched matters, since the window's own pixels are drawn on at once.
-        if (finished)
-            post_->end(finish, pictures_.picture == pictures_.window ? view.size : view.size + 1, statistics_);
+        if (!finished) return;
+        // Only whether the picture is stretched matters, since the window's own pixels are drawn on at once. Night
+        // vision may be at half the resolution, and so always stretched.
+        const bool stretched = pictures_.picture != pictures_.window;
+        post_->end(finish, stretched ? view.size + 1 : view.size, statistics_);
+        if (effects.night_vision && !stretched) post_->end(finish, view.size + 1, statistics_);
     }
 
 private:
@@ -166,6 +150,11 @@ void WorkList::give_back(int piece) {
 bool WorkList::is_finished(int piece) const {
     const std::scoped_lock lock(mutex_);
     return states_[piece] == State::Finished;
+}
+
+bool WorkList::is_all_finished() const {
+    const std::scoped_lock lock(mutex_);
+    return std::ranges::all_of(states_, [](State state) { return state == State::Finished; });
 }
 
 void WorkList::finish_or_take(int piece) {
@@ -236,6 +225,10 @@ Primer::~Primer() = default;
 
 bool Primer::has_drawn(int surface_step) const {
     return work_.is_finished(surface_jobs_[surface_step]);
+}
+
+bool Primer::has_drawn_all() const {
+    return work_.is_all_finished();
 }
 
 void Primer::settle(int surface_step) {

@@ -37,6 +37,7 @@ public:
     /// Given back unfinished, by a worker that cannot go on.
     void give_back(int piece);
     bool is_finished(int piece) const;
+    bool is_all_finished() const;
     /// Returns once a worker has finished the piece, or at once if none has taken it; then it is the caller's, and
     /// no worker takes it later.
     void finish_or_take(int piece);
@@ -62,6 +63,7 @@ public:
 
     /// The surfaces' warm-up step, for a pass of the quality given.
     bool has_drawn(int surface_step) const;
+    bool has_drawn_all() const;
     /// Returns once the step is drawn, or once it is the caller's to draw.
     void settle(int surface_step);
 

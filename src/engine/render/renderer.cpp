@@ -124,9 +124,10 @@ private:
         textures_.upload_prepared();
     }
 
+    /// The effects come last in the primer's work.
     bool primed(int step) const {
-        return !primer_ || &chosen_quality() != primed_quality_ || step >= surfaces_->warm_up_steps() ||
-               primer_->has_drawn(step);
+        if (!primer_ || &chosen_quality() != primed_quality_) return true;
+        return step < surfaces_->warm_up_steps() ? primer_->has_drawn(step) : primer_->has_drawn_all();
     }
 
     /// Those of the surfaces, then the effects, each in its own small picture.
@@ -155,7 +156,8 @@ private:
                 finish.lookup_size = settings_.color_lookup->height();
             }
         }
-        post_.warm_up(finish, picture_size(window, finish.night_vision) != window, statistics_);
+        const glm::ivec2 picture = picture_size(window, finish.night_vision);
+        post_.warm_up(finish, picture, picture != window, statistics_);
     }
 
     glm::ivec2 picture_size(glm::ivec2 window, bool half_resolution) const {

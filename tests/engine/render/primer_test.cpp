@@ -22,6 +22,10 @@ TEST(WorkList, WorkersTakeInOrderWhatNobodyTookAndStopWhenAsked) {
     EXPECT_FALSE(work.is_finished(0));
     work.finish(0);
     EXPECT_TRUE(work.is_finished(0));
+    work.finish(2);
+    EXPECT_FALSE(work.is_all_finished());
+    work.finish(3);
+    EXPECT_TRUE(work.is_all_finished());
 }
 
 TEST(WorkList, TheCallerWaitsForAPieceInHandUntilItIsFinishedOrGivenBack) {

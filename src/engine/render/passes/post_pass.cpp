@@ -112,17 +112,31 @@ void PostPass::end(const Finish& finish, glm::ivec2 window_size, Statistics& sta
     if (stretched) targets_->finished.copy_to_window(window_size);
 }
 
-void PostPass::warm_up(const Finish& finish, bool stretched, Statistics& statistics) {
-    constexpr int side = 8;
+void PostPass::warm_up(const Finish& finish, glm::ivec2 picture, bool stretched, Statistics& statistics) {
+    const glm::ivec2 size = stand_in(picture);
     std::optional<Targets> kept = std::exchange(targets_, std::nullopt);
-    begin(glm::ivec2(side), {});
-    end(finish, glm::ivec2(stretched ? 2 * side : side), statistics);
+    begin(size, {});
+    end(finish, stretched ? size + 1 : size, statistics);
     if (!bent(finish)) {  // the driver compiles the program again for the filtered picture that a hurt eye sees
         Finish hurt = finish;
         hurt.distortion = 1;
-        end(hurt, glm::ivec2(stretched ? 2 * side : side), statistics);
+        end(hurt, stretched ? size + 1 : size, statistics);
     }
     targets_ = std::move(kept);
+}
+
+glm::ivec2 PostPass::stand_in(glm::ivec2 picture) {
+    const auto is_power_of_two = [](int side) { return (side & (side - 1)) == 0; };
+    glm::ivec2 small;
+    for (int axis = 0; axis < 2; ++axis) {
+        const auto kind = [&](int side) {
+            return std::pair(is_power_of_two(side), is_power_of_two(std::max(side / glow_reduction, 1)));
+        };
+        int side = 1;
+        while (kind(side) != kind(picture[axis])) ++side;
+        small[axis] = side;
+    }
+    return small;
 }
 
 bool PostPass::bent(const Finish& finish) {

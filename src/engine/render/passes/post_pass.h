@@ -42,7 +42,11 @@ public:
     void end(const Finish& finish, glm::ivec2 window_size, Statistics& statistics);
     /// Finishes a small picture of its own with these effects, as for a picture that is stretched over the window or
     /// one that is not, so that the program is compiled before it is needed. It leaves a few pixels in the window.
-    void warm_up(const Finish& finish, bool stretched, Statistics& statistics);
+    /// Draws as a picture of this size does, in a small one.
+    void warm_up(const Finish& finish, glm::ivec2 picture, bool stretched, Statistics& statistics);
+    /// A driver compiles alike for a texture whose sides are powers of two or not as the real one's, and so for the
+    /// quarter-sized glow; the smallest such picture takes the least memory.
+    static glm::ivec2 stand_in(glm::ivec2 picture);
     /// Whether the effects move pixels, so that the picture must be read filtered.
     static bool bent(const Finish& finish);
 
