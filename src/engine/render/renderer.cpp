@@ -37,15 +37,17 @@ void give_back_free_memory() {
 
 class Renderer::Pipeline {
 public:
-    void prime(std::vector<SpareContext> spares, glm::ivec2 window) {
-        const Quality& quality = chosen_quality();
-        primed_quality_ = &quality;
-        primer_.emplace(std::move(spares),
-                        FirstPictures{.window = window,
-                                      .picture = picture_size(quality, window, false),
-                                      .lookup_size = settings_.color_lookup ? settings_.color_lookup->height() : 1},
-                        quality);
-    }
+    /// The primer starts before the passes are made, which takes a while.
+    Pipeline(std::vector<SpareContext> spares, glm::ivec2 window)
+        : primed_quality_(spares.empty() ? nullptr : &chosen_quality()),
+          primer_(spares.empty()
+                      ? nullptr
+                      : std::make_unique<Primer>(
+                            std::move(spares),
+                            FirstPictures{.window = window,
+                                          .picture = picture_size(*primed_quality_, window, false),
+                                          .lookup_size = settings_.color_lookup ? settings_.color_lookup->height() : 1},
+                            *primed_quality_)) {}
 
     Statistics draw(glm::ivec2 size, const DrawList& interface) {
         choose_quality();
@@ -209,6 +211,8 @@ private:
     static constexpr std::chrono::milliseconds frame_share_for_warming{4};
 
     Settings settings_ = Settings::load(world().assets());
+    const Quality* primed_quality_;
+    std::unique_ptr<Primer> primer_;
     const Quality* quality_ = nullptr;
     gl::Target warm_up_target_{glm::ivec2(8), gl::Target::Depth::Texture};
     std::string scene_;
@@ -224,17 +228,12 @@ private:
     std::optional<SurfacePass> surfaces_;
     SpritePass sprites_;
     PostPass post_;
-    const Quality* primed_quality_ = nullptr;
-    std::optional<Primer> primer_;
 };
 
-Renderer::Renderer() : pipeline_(std::make_unique<Pipeline>()) {}
+Renderer::Renderer(std::vector<SpareContext> spares, glm::ivec2 window)
+    : pipeline_(std::make_unique<Pipeline>(std::move(spares), window)) {}
 
 Renderer::~Renderer() = default;
-
-void Renderer::prime(std::vector<SpareContext> spares, glm::ivec2 window) {
-    pipeline_->prime(std::move(spares), window);
-}
 
 Statistics Renderer::draw(glm::ivec2 size, const DrawList& interface) {
     return pipeline_->draw(size, interface);

@@ -13,13 +13,11 @@ struct DrawList;
 /// Draws this thread's world with the OpenGL context that is current.
 class Renderer {
 public:
-    Renderer();
+    /// Compiles on the spare contexts, if there are any, what the pictures in a window of this size need, from the
+    /// first picture's onwards, while the first scene loads and after it. Once a process is enough, since the driver
+    /// keeps what it compiled.
+    explicit Renderer(std::vector<render::SpareContext> spares = {}, glm::ivec2 window = glm::ivec2(1));
     ~Renderer();
-
-    /// Compiles on the spare contexts what the pictures in a window of this size need, from the first picture's
-    /// onwards, while the first scene loads and after it. Once a process is enough, since the driver keeps what it
-    /// compiled.
-    void prime(std::vector<render::SpareContext> spares, glm::ivec2 window);
     /// The main camera's picture, or black, with the interface over it.
     render::Statistics draw(glm::ivec2 size, const DrawList& interface);
     /// What was drawn last.

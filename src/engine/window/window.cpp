@@ -162,8 +162,7 @@ void Window::create(const WindowOptions& options) {
     ui().font();  // a missing one is better reported now than at the first text
     keep_a_frames_memory();
     video_ = std::make_unique<Video>(options);
-    renderer_ = std::make_unique<Renderer>();
-    if (auto spares = video_->spares(options); !spares.empty()) renderer_->prime(std::move(spares), size());
+    renderer_ = std::make_unique<Renderer>(video_->spares(options), size());
     input().set_screen_size(size().x, size().y);
     if (options.offscreen) return;
 
