@@ -8,6 +8,7 @@
 #include "game/core/event_hub.h"
 #include "game/core/game_manager.h"
 #include "game/core/localisation.h"
+#include "game/core/scripting/break_free_meter.h"
 #include "game/core/settings/save_load.h"
 #include "game/frontend/pause_menu.h"
 #include "game/player/camera.h"
@@ -258,6 +259,27 @@ GAME_TEST(PauseMenu, StopsAMatchAloneButNotADeath) {
     mp->ph->muerto = true;
     hands.tap("Pause/Open");
     EXPECT_FALSE(mp->ps->pausa || hands.can_reach("Resume"));
+}
+
+GAME_TEST(PauseMenu, HidesTheChairsPromptUntilItResumes) {
+    support::Match match("- {name: Chair, template: players/spawn_cell, at: [5, 0, 5], yaw: 90}",
+                         "managerMultiplayer: {rooms: [/Chair]}");
+    support::Hands hands([&] { match.step(); });
+    ASSERT_TRUE(match.run_until([&] { return hands.can_reach("BreakFree/Prompt"); }, 20));
+    const auto parts_shown = [&] {
+        return std::ranges::count_if(std::array{"Hand", "Meter", "Hint"}, [&](std::string_view part) {
+            return match.object(fmt::format("/Hud/BreakFree/Prompt/{}", part)).is_active_in_scene();
+        });
+    };
+    EXPECT_EQ(parts_shown(), 3);
+    hands.tap("Pause/Open");
+    match.step(3);
+    EXPECT_EQ(parts_shown(), 0);
+    hands.tap("Resume");
+    match.step(3);
+    EXPECT_EQ(parts_shown(), 3);
+    hands.tap("BreakFree/Prompt");
+    EXPECT_GT(mp->bte->value, 0) << "the prompt still answers taps";
 }
 
 GAME_TEST(PauseMenu, ANewSensitivityTurnsTheViewFurtherAtOnce) {
