@@ -1,5 +1,6 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/event_hub.h"
+#include "game/core/manage_objects.h"
 #include "game/core/settings/save_load.h"
 #include "game/player/health.h"
 #include "game/world/device_bench.h"
@@ -178,6 +179,19 @@ GAME_TEST(Devices, AButtonIsPoweredByItsAmountAndAlternates) {
     use(match);
     use(match);
     EXPECT_EQ(std::pair(tally("down"), tally("up")), std::pair(1, 2));
+}
+
+GAME_TEST(Devices, TheHandwheelHoldsBackTheMessageLineWhileItIsTurned) {
+    // Fitted: its handle is in, and shown.
+    Match match(scene("wheel_socket", "valveOn: {valve: Glint}, overrides: {Wheel: {active: true}}"));
+    Mobj->ShowText("The power is back.", 8);
+    const Object& line = match.object("/Hud/Messages");
+    ASSERT_TRUE(touch("/D/Wheel"));
+    match.step(3);
+    EXPECT_FALSE(line.is_active_in_scene());
+    ASSERT_TRUE(match.run_until(player_is_free));
+    EXPECT_TRUE(line.is_active_in_scene());
+    EXPECT_EQ(line.children().size(), 1) << "the message waited, and did not go";
 }
 
 }  // namespace
