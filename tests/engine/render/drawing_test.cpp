@@ -87,6 +87,19 @@ TEST(Drawing, HandsStayBeforeWallsAndUsableThingsStandOut) {
     EXPECT_THAT(studio.level_at({3, 0, 6}) - plain, testing::AllOf(testing::Gt(4), testing::Lt(30)));
 }
 
+TEST(Drawing, AWallThatReachesRoundTheEyeShowsAndHidesWhatIsBehindIt) {
+    // Turned, the wall's box holds the eye.
+    std::string turned = wall;
+    turned.replace(turned.find("yaw: 180, Decal: {size"), 8, "yaw: 225");
+    Studio studio(turned);
+    const Vec3 on_wall = studio.color_at({0, 2, 6});
+    EXPECT_LT(on_wall.z, 100) << "the fog's blue shows where the wall should";
+    EXPECT_NEAR(on_wall.x, on_wall.z, 4);
+    EXPECT_THAT(studio.color_at(card_place), IsRed());
+    studio.object("/Card").set_position({0, 0, 9});
+    EXPECT_THAT(studio.color_at({0, 0, 9}), testing::Not(IsRed()));
+}
+
 TEST(Drawing, FogThickensBetweenItsStartAndItsEnd) {
     Studio studio(wall);
     const float clear = studio.color_at({0, 0, 6}).z;

@@ -27,6 +27,11 @@ constexpr float dark_fixture = 0.015F;
 /// A software rasteriser shades nothing before a flush. Handing it the picture in parts lets its threads shade the
 /// nearer things, which come first, while the farther ones are still being sent.
 constexpr std::uint32_t triangles_per_flush = 10000;
+/// A surface around the eye, such as the walls of its room, has no near or far side to sort it by, and whatever it
+/// hides that is drawn before it is shaded for nothing. One of few triangles has its depth drawn first.
+constexpr std::uint32_t most_triangles_drawn_first = 3000;
+constexpr float depth_first_slope = 1;
+constexpr float depth_first_units = 2;
 
 /// Strength and tightness of the highlight.
 glm::vec2 highlight_of(float gloss) {
@@ -145,6 +150,10 @@ void SurfacePass::warm_up(int step) {
     const Draw draw{.geometry = &triangle, .indices = {0, 3}, .material = &material};
 
     set_state(draw, warm.queue);
+    if (warm.queue == Queue::Solid) {
+        Statistics uncounted;
+        draw_depth_first(glm::mat4(1), std::array{&draw}, uncounted);
+    }
     gl::Program& chosen = program(shader_for(draw, warm.queue, warm.lights, warm.fine));
     chosen.use();
     chosen.set("u_view_projection", glm::mat4(1));
@@ -176,6 +185,8 @@ void SurfacePass::plan(const Draws& draws, const RoomGraph::Sight& sight, const 
         planned.lights = lighting.strongest(draw.bounds, rooms, quality_.lights);
         planned.shader = shader_for(draw, planned.order.first, planned.lights.size(), is_fine(draw, view));
         planned.ambient = lighting.ambient(rooms.front());
+        planned.depth_first = planned.order.first == Queue::Solid && draw.bounds.contains(view.eye) &&
+                              draw.indices.count / 3 <= most_triangles_drawn_first;
     }
     choose_programs();
     for (Planned& planned : planned_) {
@@ -193,9 +204,17 @@ void SurfacePass::draw(const View& view, Statistics& statistics) {
         program.set("u_view_projection", view.view_projection);
         program.set("u_eye", view.eye);
     }
+    std::vector<const Draw*> depth_first;
+    for (const Planned& planned : planned_) {
+        if (planned.depth_first) depth_first.push_back(planned.draw);
+    }
     std::uint32_t unflushed = 0;
+    bool depth_drawn = false;
     for (const Planned& planned : planned_) {
         const Draw& draw = *planned.draw;
+        if (planned.order.first == Queue::Solid && !std::exchange(depth_drawn, true)) {
+            draw_depth_first(view.view_projection, depth_first, statistics);
+        }
         gl::Program& chosen = *planned.program;
         settle(planned);
         chosen.use();
@@ -212,6 +231,25 @@ void SurfacePass::draw(const View& view, Statistics& statistics) {
         }
     }
     glDepthRangef(0, 1);
+}
+
+void SurfacePass::draw_depth_first(const glm::mat4& view_projection, std::span<const Draw* const> draws,
+                                   Statistics& statistics) {
+    if (draws.empty()) return;
+    depth_only_.use();
+    depth_only_.set("u_view_projection", view_projection);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(depth_first_slope, depth_first_units);
+    for (const Draw* draw_pointer : draws) {
+        const Draw& draw = *draw_pointer;
+        set_state(draw, Queue::Solid);
+        depth_only_.set("u_model", draw.model);
+        draw.geometry->draw(draw.indices);
+        statistics.count(draw.indices.count);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void SurfacePass::settle(const Planned& planned) {

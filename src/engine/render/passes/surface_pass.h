@@ -65,6 +65,7 @@ private:
         gl::Program* program;
         std::vector<Lighting::Reach> lights;
         glm::vec3 ambient;
+        bool depth_first = false;  ///< its depth goes before all that is solid
     };
 
     static std::vector<WarmUp> warm_ups(const Quality& quality);
@@ -72,6 +73,8 @@ private:
     /// The warm-up that compiles what this draws, if there is one that has not been settled yet.
     void settle(const Planned& planned);
     static void set_state(const Draw& draw, Queue queue);
+    /// Their depth alone, pushed back a little, so that their own pixels still pass when they are drawn.
+    void draw_depth_first(const glm::mat4& view_projection, std::span<const Draw* const> draws, Statistics& statistics);
     Shader shader_for(const Draw& draw, Queue queue, std::size_t lights, bool fine) const {
         return shader_for(quality_, draw, queue, lights, fine);
     }
@@ -90,6 +93,7 @@ private:
     std::function<void(int)> settle_;
     std::vector<bool> settled_;
     std::map<Shader, gl::Program> programs_;
+    gl::Program depth_only_{"depth.vert", "shadow.frag", {}};
     std::vector<Planned> planned_;
 };
 
