@@ -205,4 +205,21 @@ TEST(Lighting, ANormalMapTurnsASurfaceTowardsOrAwayFromTheLamp) {
     EXPECT_GT(level_with_lamp_at(3), level_with_lamp_at(-3) * 1.5F);
 }
 
+TEST(Lighting, AFigureOfManySmallTrianglesIsLitOnlyWhereTheDoorwayLetsTheLightFall) {
+    for (const float z : {0.0F, 4.5F}) {  // in the beam, then behind the wall
+        Studio studio(house + "- {name: Mara, model: characters/mara, at: [3, 0, " + std::to_string(z) +
+                      "], yaw: -90}");
+        look_from({5, 1.2F, z - 3.5F}, -30, 10);
+        const Vec3 hip(3, 0.9F, z);
+        for (const int quality : {0, 1, 2}) {
+            device().quality = quality;
+            if (z == 0) {
+                EXPECT_GT(studio.level_at(hip), 3 * dark) << "dark trousers, at quality " << quality;
+            } else {
+                EXPECT_LT(studio.level_at(hip), dark) << "at quality " << quality;
+            }
+        }
+    }
+}
+
 }  // namespace

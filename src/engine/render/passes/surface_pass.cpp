@@ -38,11 +38,22 @@ glm::vec2 highlight_of(float gloss) {
     return {gloss * gloss * 1.6F, glm::mix(2.0F, 70.0F, gloss * gloss)};
 }
 
-void set_light_matrices(gl::Program& program, std::span<const Lighting::Reach> lights, int slots, const Draw& draw) {
+/// The planes, which the columns hold, taken to where the shaders' positions start: the eye. A point far from the
+/// world's middle then keeps its precision, and interpolated or found again at a pixel it gives the same amount.
+glm::mat4 from_eye(glm::mat4 planes, glm::vec3 eye) {
+    for (int i = 0; i < 4; ++i) {
+        const glm::dvec4 plane(planes[i]);
+        planes[i].w = static_cast<float>(plane.w + glm::dot(glm::dvec3(plane), glm::dvec3(eye)));
+    }
+    return planes;
+}
+
+void set_light_matrices(gl::Program& program, std::span<const Lighting::Reach> lights, int slots, const Draw& draw,
+                        glm::vec3 eye) {
     std::vector<glm::mat4> openings(slots);
     std::vector<glm::mat4> shadows(slots, glm::mat4(0));  // zero puts every point outside the map
     for (std::size_t i = 0; i < lights.size(); ++i) {
-        openings[i] = lights[i].opening;
+        openings[i] = from_eye(lights[i].opening, eye);
         if (!draw.foreground && lights[i].lamp->shadow_layer >= 0) shadows[i] = lights[i].lamp->shadow_transform;
     }
     program.set("u_light_opening", openings);
@@ -220,7 +231,7 @@ void SurfacePass::draw(const View& view, Statistics& statistics) {
         chosen.use();
         set_state(draw, planned.order.first);
         set_material(chosen, draw);
-        set_light_matrices(chosen, planned.lights, planned.shader.lights, draw);
+        set_light_matrices(chosen, planned.lights, planned.shader.lights, draw, view.eye);
         chosen.set("u_constants", constants_for(draw, planned.lights, planned.shader.lights, view, planned.ambient));
         draw.geometry->draw(draw.indices);
         statistics.count(draw.indices.count);
@@ -344,7 +355,8 @@ gl::Program& SurfacePass::program(Shader shader) {
                                        {"CARRIED", carried},
                                        {"SOFT_SHADOWS", quality_.soft_shadows},
                                        {"RELIEF", quality_.relief},
-                                       {"HOLES", shader.holes}};
+                                       {"HOLES", shader.holes},
+                                       {"OPENINGS_BY_PIXEL", shader.fine}};
     const auto samplers = {"u_albedo", "u_normal_map", "u_shadow_maps"};
     return programs_.try_emplace(shader, "surface.vert", "surface.frag", samplers, defines).first->second;
 }

@@ -4,6 +4,8 @@
 //   SOFT_SHADOWS four look-ups in place of one
 //   RELIEF       normal map and gloss
 //   HOLES        cut-out and dissolve, which cost the early depth test
+//   OPENINGS_BY_PIXEL  where the light came in is found for each pixel rather than brought by the vertices, which
+//                costs the rasteriser's threads less than it saves the main one on meshes of many small triangles
 //   CONSTANTS    the length of u_constants, and CARRIED how much of it the vertices bring
 // Pictures are stored with a gamma of 2, which a multiplication undoes.
 
@@ -11,7 +13,9 @@ in vec3 v_position;  // from the eye
 in vec2 v_uv;
 in vec4 v_color;
 in vec3 v_normal;
+#if RELIEF
 in vec4 v_tangent;
+#endif
 
 uniform sampler2D u_albedo;
 uniform sampler2D u_normal_map;
@@ -44,7 +48,13 @@ vec4 constant(int i) {
 out vec4 o_color;
 
 #if LIGHTS
+#if OPENINGS_BY_PIXEL
+uniform mat4 u_light_opening[LIGHTS];  // the four planes around the portal that the light came through, from the eye
+#define opening_edges(i) (vec4(v_position, 1.0) * u_light_opening[i])
+#else
 in vec4 v_opening[LIGHTS];
+#define opening_edges(i) v_opening[i]
+#endif
 
 const float falloff = 0.05;
 const float bounce = 0.085;  // stands in for the light that the room throws back
@@ -88,7 +98,7 @@ void add_light(int i, vec3 normal, vec3 mirrored, inout vec3 diffuse, inout vec3
     float squared = dot(to_light, to_light) + 0.0001;
     to_light *= inversesqrt(squared);
     float reach = max(1.0 - squared * light_position(i).w, 0.0);
-    vec4 edges = v_opening[i];
+    vec4 edges = opening_edges(i);
     float opening = clamp(min(min(edges.x, edges.y), min(edges.z, edges.w)), 0.0, 1.0);
     vec3 light = light_color(i).rgb * (reach * reach * opening / (1.0 + squared * falloff));
 

@@ -16,10 +16,12 @@ out vec3 v_position;  // from the eye
 out vec2 v_uv;
 out vec4 v_color;
 out vec3 v_normal;
+#if RELIEF
 out vec4 v_tangent;
+#endif
 
-#if LIGHTS
-uniform mat4 u_light_opening[LIGHTS];  // the four planes around the portal that the light came through
+#if LIGHTS && !OPENINGS_BY_PIXEL
+uniform mat4 u_light_opening[LIGHTS];  // the four planes around the portal that the light came through, from the eye
 out vec4 v_opening[LIGHTS];
 #endif
 #if SHADOWS
@@ -34,12 +36,14 @@ void main() {
     v_uv = a_uv;
     v_color = a_color * u_color;
     v_normal = normalize(u_normal_matrix * a_normal);
+#if RELIEF
     v_tangent = vec4(normalize(mat3(u_model) * a_tangent.xyz), a_tangent.w);
+#endif
     gl_Position = u_view_projection * position;
 
     for (int i = 0; i < CARRIED; ++i) v_constants[i] = u_constants[i];
-#if LIGHTS
-    for (int i = 0; i < LIGHTS; ++i) v_opening[i] = position * u_light_opening[i];
+#if LIGHTS && !OPENINGS_BY_PIXEL
+    for (int i = 0; i < LIGHTS; ++i) v_opening[i] = vec4(v_position, 1.0) * u_light_opening[i];
 #endif
 #if SHADOWS
     position.xyz += v_normal * shadow_offset;
