@@ -252,8 +252,14 @@ void level_worst_view(benchmark::State& state) {
         }
         const Sight worst = *std::ranges::max_element(dearest, {}, &Sight::settled_ms);
 
-        // At the worst view, settled as in the sweep.
-        crowd.go_to(worst.view);
+        // At the worst view, settled as in the sweep. Where the others' copies have not come, the picture lacks them
+        // and is not the one that was swept.
+        const std::string at = fmt::format("at {:.2f},{:.2f},{:.2f} yaw {}", worst.view.feet.x, worst.view.feet.y,
+                                           worst.view.feet.z, worst.view.yaw);
+        if (!crowd.go_to(worst.view)) {
+            const std::string error = fmt::format("the others' copies never came to the view timed {}", at);
+            return state.SkipWithError(error.c_str());
+        }
         for (int i = 0; i <= frames_to_settle; ++i) crowd.frame();
         double cpu_ms = 0, main_ms = 0;
         Most most_timed;
@@ -269,13 +275,12 @@ void level_worst_view(benchmark::State& state) {
         constexpr double triangles_that_move = 0.02;
         const int swept = worst.most.picture_triangles;
         if (std::abs(most_timed.picture_triangles - swept) > triangles_that_move * swept) {
-            const std::string error =
-                fmt::format("{} triangles in the picture against {} in the sweep", most_timed.picture_triangles, swept);
+            const std::string error = fmt::format("{} triangles in the picture against {} in the sweep {}",
+                                                  most_timed.picture_triangles, swept, at);
             return state.SkipWithError(error.c_str());
         }
         const auto iterations = static_cast<double>(state.iterations());
-        state.SetLabel(fmt::format("at {:.2f},{:.2f},{:.2f} yaw {}", worst.view.feet.x, worst.view.feet.y,
-                                   worst.view.feet.z, worst.view.yaw));
+        state.SetLabel(at);
         state.counters["fps"] = benchmark::Counter(iterations, benchmark::Counter::kIsRate);
         // The processor's time of all threads while the frame is made, then the main one's alone.
         state.counters["cpu_ms"] = cpu_ms / iterations;
