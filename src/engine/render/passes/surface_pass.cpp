@@ -119,9 +119,9 @@ std::vector<SurfacePass::WarmUp> SurfacePass::warm_ups(const Quality& quality) {
                 Material material;
                 material.unlit = lights == 0;
                 const Draw draw{.material = &material};
-                if (warmed.emplace(shader_for(quality, draw, queue, lights, fine), queue, blend).second) {
-                    warm_ups.push_back({queue, blend, lights, fine});
-                }
+                const Shader shader = shader_for(quality, draw, queue, lights, fine);
+                if (warmed.emplace(shader, queue, blend).second)
+                    warm_ups.push_back({queue, blend, lights, fine, shader});
             }
         }
     }
@@ -165,7 +165,7 @@ void SurfacePass::warm_up(int step) {
         Statistics uncounted;
         draw_depth_first(glm::mat4(1), std::array{&draw}, uncounted);
     }
-    gl::Program& chosen = program(shader_for(draw, warm.queue, warm.lights, warm.fine));
+    gl::Program& chosen = program(warm.shader);
     chosen.use();
     chosen.set("u_view_projection", glm::mat4(1));
     set_material(chosen, draw);
@@ -269,11 +269,9 @@ void SurfacePass::settle(const Planned& planned) {
     const Blend blend = planned.draw->material->blend;
     for (std::size_t step = 0; step < warm_ups_.size(); ++step) {
         const WarmUp& warm = warm_ups_[step];
-        if (settled_[step] || warm.queue != queue || (queue == Queue::Blended && warm.blend != blend)) continue;
-        Material material;
-        material.unlit = warm.lights == 0;
-        const Draw stand_in{.material = &material};
-        if (shader_for(stand_in, warm.queue, warm.lights, warm.fine) != planned.shader) continue;
+        if (settled_[step] || warm.queue != queue || (queue == Queue::Blended && warm.blend != blend) ||
+            warm.shader != planned.shader)
+            continue;
         settle_(static_cast<int>(step));
         settled_[step] = true;
         return;

@@ -56,6 +56,7 @@ private:
         Blend blend;
         int lights;
         bool fine;
+        Shader shader;  ///< what it compiles
     };
 
     struct Planned {
