@@ -17,7 +17,9 @@
 #include "game/core/game_manager.h"
 #include "game/core/scripting/triggers.h"
 #include "game/enemy/brain/enemy.h"
+#include "game/player/health.h"
 #include "game/world/doors/door.h"
+#include "game/world/hazards.h"
 #include "support/guest.h"
 #include "support/items.h"
 #include "support/player.h"
@@ -116,6 +118,8 @@ public:
 private:
     /// Whatever a player sets off by walking in stays off: the way out would end the match and hide those who left,
     /// and a fright or a gate would change the level between the sweep and the timing of the view that it picks.
+    /// Nor does the gas or the fire hurt: a companion set down in it would die, and its copy here lie dead and get up
+    /// at a respawn point for seconds, away from the view; and this player's blood would cover the screen.
     /// A switched-off behaviour still hears of what enters its volume, as in the game, so the volumes go.
     static void set_off_nothing() {
         const auto shut = [](const Object& volume) {
@@ -125,6 +129,7 @@ private:
         };
         for (const auto& trigger : world().root().all_in_children<TriggerEvents>()) shut(trigger->object());
         for (const auto& trigger : world().root().all_in_children<triggerEventControl>()) shut(trigger->object());
+        for (const auto& harm : world().root().all_in_children<cable>()) shut(harm->object());
     }
 
     Vec3 ahead(float right, float forward) const {
@@ -256,6 +261,7 @@ void level_worst_view(benchmark::State& state) {
         // and is not the one that was swept.
         const std::string at = fmt::format("at {:.2f},{:.2f},{:.2f} yaw {}", worst.view.feet.x, worst.view.feet.y,
                                            worst.view.feet.z, worst.view.yaw);
+        if (mp->ph->heridas > 0) return state.SkipWithError("the sweep hurt this player, whose blood covers the views");
         if (!crowd.go_to(worst.view)) {
             const std::string error = fmt::format("the others' copies never came to the view timed {}", at);
             return state.SkipWithError(error.c_str());
