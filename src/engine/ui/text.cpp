@@ -15,6 +15,7 @@ constexpr float tolerance = 0.01F;
 // Fractions of the font size.
 constexpr float shadow_distance = 0.07F;
 constexpr float outline_width = 0.05F;
+const Vec2 backing_margin{0.4F, 0.1F};
 
 bool fits(const Paragraph& paragraph, Vec2 box) {
     return !paragraph.splits_word && paragraph.width() <= box.x + tolerance && paragraph.height() <= box.y + tolerance;
@@ -32,8 +33,8 @@ Color unpack(std::uint32_t rgba) {
 
 }  // namespace
 
-DESCRIBE(Text, BASE(Graphic), FIELDS(text, size, align, wraps, tags, shrink, grows, shadow, outline), SHORT_FORM(text),
-         CALLS(set_text));
+DESCRIBE(Text, BASE(Graphic), FIELDS(text, size, align, wraps, tags, shrink, grows, shadow, outline, backing),
+         SHORT_FORM(text), CALLS(set_text));
 
 bool Text::overflows() const {
     return !fits(paragraph(), Frame::of(object()).area.size());
@@ -66,6 +67,9 @@ const Paragraph& Text::paragraph_in(Vec2 box) const {
 void Text::paint(Painter& painter) {
     if (text.empty()) return;
     const float font_size = paragraph_in(painter.area().size()).font_size;
+    if (backing.a > 0) {
+        painter.picture(backing_area(painter.area()), nullptr, {0, 0, 1, 1}, backing.with_alpha(backing.a * color.a));
+    }
     if (shadow.a > 0) paint_letters(painter, Vec2(1, -1) * font_size * shadow_distance, shadow);
     if (outline.a > 0) {
         for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
@@ -74,6 +78,14 @@ void Text::paint(Painter& painter) {
         }
     }
     paint_letters(painter, {0, 0}, std::nullopt);
+}
+
+Rect Text::backing_area(const Rect& box) const {
+    const Vec2 fraction = fraction_of(align);
+    const Vec2 lines(paragraph_.width(), paragraph_.height());
+    const Vec2 margin = backing_margin * paragraph_.font_size;
+    const Vec2 corner = point_in(box, fraction) - lines * fraction - margin;
+    return rect_between(corner, corner + lines + margin * 2.0F);
 }
 
 void Text::paint_letters(Painter& painter, Vec2 shift, std::optional<Color> overall) const {

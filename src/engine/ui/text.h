@@ -20,6 +20,7 @@ public:
     bool grows = false;   ///< in a `LayoutList`, the rectangle takes the text's height instead
     Color shadow{0, 0, 0, 0};
     Color outline{0, 0, 0, 0};
+    Color backing{0, 0, 0, 0};  ///< a flat plate behind the lines, a little larger than they are, while there are any
 
     Text() { color = {0.9F, 0.87F, 0.8F}; }
 
@@ -48,6 +49,8 @@ private:
     };
 
     const Paragraph& paragraph_in(Vec2 box) const;
+    /// Where the lines laid out last show in `box`, with a margin round them.
+    Rect backing_area(const Rect& box) const;
     /// In the letters' own colours, unless one is given for all.
     void paint_letters(Painter& painter, Vec2 shift, std::optional<Color> overall) const;
 

@@ -88,6 +88,57 @@ TEST_F(UiText, TaggedLettersTakeTheirColourAndFadeWithTheRest) {
     EXPECT_EQ(quads[1].color, Vec4(1, 0, 0, 0.5));
 }
 
+TEST_F(UiText, BackingHugsTheLinesWhereverTheyAreAlignedAndGoesWithTheText) {
+    show("{name: Line, UiRect: [576, 60], Text: {size: 19, backing: [black, 0.6], color: [1, 1, 1, 0.5]}}");
+    Text& line = get<Text>("Line");
+    const Rect box{352, 330, 576, 60};
+    struct Case {
+        std::string text;
+        Anchor align;
+    };
+    const Case cases[] = {
+        {"Brick.", Anchor::center},
+        {"Brick. It lands with a loud thud.", Anchor::center},
+        {"Brick. It lands with a loud thud.", Anchor::left},
+        {"Brick. It lands with a loud thud.", Anchor::top_right},
+        {"Handwheel. It fits the winch of the boiler shutter, two floors up from the cells.", Anchor::bottom},
+    };
+    std::vector<float> widths;
+    for (const auto& [text, align] : cases) {
+        SCOPED_TRACE(text);
+        line.text = text;
+        line.align = align;
+        const std::vector<UiQuad>& quads = ui().draw().quads;
+        ASSERT_GT(quads.size(), 1U);
+        const UiQuad& plate = quads.front();
+        EXPECT_FALSE(plate.is_glyph);
+        EXPECT_EQ(plate.texture, nullptr);
+        EXPECT_EQ(plate.color, Vec4(0, 0, 0, 0.3F));
+        const Vec2 low = plate.corners[0];
+        const Vec2 high = plate.corners[2];
+        for (const UiQuad& letter : std::span(quads).subspan(1)) {
+            EXPECT_TRUE(letter.is_glyph);
+            EXPECT_GE(letter.corners[0].x, low.x);
+            EXPECT_GE(letter.corners[0].y, low.y);
+            EXPECT_LE(letter.corners[2].x, high.x);
+            EXPECT_LE(letter.corners[2].y, high.y);
+        }
+        // It takes the lines' size, not the rectangle's, on the side they are aligned to.
+        widths.push_back(high.x - low.x);
+        EXPECT_LT(widths.back(), box.width);
+        const Vec2 fraction = fraction_of(align);
+        EXPECT_NEAR(glm::mix(low.x, high.x, fraction.x), point_in(box, fraction).x, 10);
+        EXPECT_NEAR(glm::mix(low.y, high.y, fraction.y), point_in(box, fraction).y, 10);
+    }
+    EXPECT_LT(widths[0], widths[1] / 3);
+
+    line.text.clear();
+    EXPECT_THAT(ui().draw().quads, testing::IsEmpty());
+    line.text = "Fuse.";
+    line.backing = {0, 0, 0, 0};
+    EXPECT_TRUE(std::ranges::all_of(ui().draw().quads, &UiQuad::is_glyph));
+}
+
 TEST_F(UiText, StillDrawsEveryLetterAfterTheAtlasHasFilledUp) {
     show("{name: Label, Text: {size: 150, shrink: 1}}");
     Text& label = get<Text>("Label");
