@@ -55,6 +55,21 @@ void walk_pause_menu(Hands& hands, const Look& look) {
     look("pause-leave");
 }
 
+/// Every page of both tabs. The prompt to break free covers the clue button, so this frees the player first.
+void walk_clue_menu(MenuPilot& pilot, const Look& look) {
+    Hands& hands = pilot.hands;
+    for (int taps = 0; taps < 200 && pilot.shows(awake); ++taps) hands.tap("BreakFree/Prompt");
+    hands.tap("ClueButton");
+    for (const std::string tab : {"Tasks", "Objects"}) {
+        hands.tap(tab + "Tab");
+        for (const auto& box : engine::world().find("/Clues/Screen/Panel/" + tab + "/Boxes")->children()) {
+            hands.tap(box->name);
+            look("clues-" + box->name);
+        }
+    }
+    hands.tap("Panel/Close");
+}
+
 }  // namespace
 
 void walk_menus_alone(MenuPilot& pilot, const Look& look) {
@@ -79,6 +94,7 @@ void walk_menus_alone(MenuPilot& pilot, const Look& look) {
     look_at_tips(look);
     pilot.pass_loading_screen();
     pilot.wait_for(awake);
+    walk_clue_menu(pilot, look);
     walk_pause_menu(hands, look);
 }
 
