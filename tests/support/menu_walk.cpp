@@ -55,10 +55,11 @@ void walk_pause_menu(Hands& hands, const Look& look) {
     look("pause-leave");
 }
 
-/// Every page of both tabs. The prompt to break free covers the clue button, so this frees the player first.
+/// Every page of both tabs. The clue button shows once the player is free.
 void walk_clue_menu(MenuPilot& pilot, const Look& look) {
     Hands& hands = pilot.hands;
     for (int taps = 0; taps < 200 && pilot.shows(awake); ++taps) hands.tap("BreakFree/Prompt");
+    pilot.wait_for("/Hud/ClueButton");
     hands.tap("ClueButton");
     for (const std::string tab : {"Tasks", "Objects"}) {
         hands.tap(tab + "Tab");

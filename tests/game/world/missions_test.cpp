@@ -194,6 +194,8 @@ class Clues : public support::Stage {
 public:
     Clues() {
         scenes().load_now("level");
+        step();
+        EXPECT_FALSE(object("Hud/ClueButton").is_active_in_scene()) << "while the prompt to break free covers it";
         EXPECT_TRUE(support::break_free(hands, [this] { step(); }));
         hands.tap("ClueButton");
     }
