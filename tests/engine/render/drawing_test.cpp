@@ -163,6 +163,29 @@ TEST(Drawing, ASkinFollowsItsBones) {
     EXPECT_THAT(studio.color_at(chest + aside), IsRed());
 }
 
+TEST(Drawing, SkinsBentTogetherFollowTheirOwnBones) {
+    std::string crowd = wall;
+    constexpr std::array<float, 4> places{-2.4F, -0.8F, 0.8F, 2.4F};
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        crowd += fmt::format("- {{name: M{}, model: characters/mara, at: [{}, -1.7, 4]}}\n", i, places[i]);
+    }
+    Studio studio(crowd);
+    const auto chest = [&](std::size_t i) { return Vec3(places[i], 0.7F, 4); };
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        studio.object(fmt::format("/M{}", i)).get_in_children<SkinnedMeshRenderer>()->emission = {9, 0, 0};
+    }
+    for (std::size_t i = 0; i < places.size(); ++i) ASSERT_THAT(studio.color_at(chest(i)), IsRed()) << i;
+
+    for (const std::size_t moved : {1, 3}) {
+        const auto body = studio.object(fmt::format("/M{}", moved)).get_in_children<SkinnedMeshRenderer>();
+        const Vec3 up(0, 1.2F, 0);
+        studio.object(fmt::format("/M{}/**/{}", moved, body->mesh->skin.joints.front())).move_by(up);
+        EXPECT_THAT(studio.color_at(chest(moved)), testing::Not(IsRed())) << moved;
+        EXPECT_THAT(studio.color_at(chest(moved) + up), IsRed()) << moved;
+        EXPECT_THAT(studio.color_at(chest(moved - 1)), IsRed()) << moved - 1;
+    }
+}
+
 TEST(Drawing, ASkinIsDrawnOnlyWhenItsFleshIsInView) {
     Studio studio(wall + "- {name: Mara, model: characters/mara, at: [-1, -1.7, 4]}");
     Object& mara = studio.object("/Mara");

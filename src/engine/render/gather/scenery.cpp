@@ -1,5 +1,7 @@
 #include "engine/render/gather/scenery.h"
 
+#include <sched.h>
+
 #include "engine/render/gather/settings.h"
 #include "engine/render/light.h"
 #include "engine/render/passes/colors.h"
@@ -13,6 +15,17 @@ namespace {
 constexpr int newcomers_worth_batching = 200;
 /// What has not moved or changed for so many frames is still, as is all that has never moved.
 constexpr std::uint64_t frames_to_settle = 30;
+/// Skins are bent on the client's own thread and on as many more as there are other processors, up to this many. It
+/// comes before the frame's first draw call, while a software rasteriser's own threads have nothing to do.
+constexpr int most_helpers_bending = 3;
+/// Small enough for the threads to share the work out evenly; the client's own thread starts first.
+constexpr std::size_t vertices_per_bending = 1024;
+
+int helpers_bending() {
+    cpu_set_t allowed;
+    const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+    return std::clamp(processors - 1, 0, most_helpers_bending);
+}
 
 float glow_of(const Ref<LightFixture>& fixture) {
     if (!fixture) return 1;
@@ -23,7 +36,7 @@ float glow_of(const Ref<LightFixture>& fixture) {
 }  // namespace
 
 Scenery::Scenery(const Settings& settings, TextureCache& textures)
-    : settings_(settings), meshes_(textures), frame_(frames_to_settle) {}
+    : settings_(settings), meshes_(textures), benders_(helpers_bending()), frame_(frames_to_settle) {}
 
 void Scenery::update(Vec3 eye) {
     ++frame_;
@@ -139,20 +152,39 @@ std::vector<Vec3> Scenery::ambient_shares() const {
 
 Draws Scenery::draws(const Lighting& lighting) {
     Draws draws{batches_.draws()};
+    std::vector<Tracked*> drawn;
     for (Tracked& tracked : tracked_) {
         if (!tracked.mesh || !tracked.pieces.empty() || tracked.appearance.dissolve >= 1) continue;
         if (settings_.foreground_layers.has(tracked.layer)) tracked.placement.rooms = {eye_room_};
         if (std::ranges::any_of(tracked.placement.rooms, [&](int room) { return lighting.matters(room); })) {
-            add_draws(tracked, draws.loose);
+            drawn.push_back(&tracked);
         }
     }
+    bend_skins(drawn);
+    for (Tracked* tracked : drawn) add_draws(*tracked, draws.loose);
     return draws;
+}
+
+void Scenery::bend_skins(std::span<Tracked* const> drawn) {
+    struct Part {
+        SkinPose* skin;
+        std::size_t first, end;
+    };
+    std::vector<Part> parts;
+    for (Tracked* tracked : drawn) {
+        SkinPose* skin = tracked->skin.get();
+        if (!skin || !skin->follow_bones()) continue;
+        for (std::size_t first = 0; first < skin->vertex_count(); first += vertices_per_bending) {
+            parts.push_back({skin, first, std::min(first + vertices_per_bending, skin->vertex_count())});
+        }
+    }
+    benders_.run(parts.size(), [&](std::size_t i) { parts[i].skin->bend(parts[i].first, parts[i].end); });
 }
 
 void Scenery::add_draws(Tracked& tracked, std::vector<Draw>& draws) {
     const Appearance& appearance = tracked.appearance;
     const bool foreground = settings_.foreground_layers.has(tracked.layer);
-    const Geometry& geometry = tracked.skin ? tracked.skin->bend() : tracked.mesh->geometry();
+    const Geometry& geometry = tracked.skin ? tracked.skin->geometry() : tracked.mesh->geometry();
     if (std::exchange(tracked.bent, geometry.revision()) != geometry.revision() && tracked.skin) {
         tracked.changed = frame_;
     }

@@ -7,6 +7,7 @@
 #include "engine/render/gather/batches.h"
 #include "engine/render/gather/mesh_cache.h"
 #include "engine/render/gather/skin_pose.h"
+#include "engine/render/gather/worker_threads.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/visibility/room_graph.h"
 
@@ -61,6 +62,7 @@ private:
     void build_batches();
     bool can_batch(const Tracked& tracked) const;
     void shut_doors();
+    void bend_skins(std::span<Tracked* const> drawn);
     void add_draws(Tracked& tracked, std::vector<Draw>& draws);
 
     const Settings& settings_;
@@ -69,6 +71,7 @@ private:
     std::vector<Ref<Room>> rooms_;  ///< as the graph numbers them
     std::vector<Tracked> tracked_;
     Batches batches_;
+    WorkerThreads benders_;
     int eye_room_ = RoomGraph::outdoors;
     std::uint64_t rooms_version_ = 0;
     std::uint64_t renderers_version_ = 0;

@@ -54,22 +54,28 @@ Bounds SkinPose::bounds() const {
     return {around.min - rounding, around.max + rounding};
 }
 
-const Geometry& SkinPose::bend() {
-    std::vector<Mat4> joints;
-    for (std::size_t i = 0; i < bones_.size(); ++i) joints.push_back(joint(i));
-    if (joints == bent_to_) return geometry_;
+bool SkinPose::follow_bones() {
+    following_.clear();
+    for (std::size_t i = 0; i < bones_.size(); ++i) following_.push_back(joint(i));
+    if (following_ == joints_) return false;
+    std::swap(joints_, following_);
+    uploaded_ = false;
+    return true;
+}
 
-    std::vector<SurfaceVertex>& vertices = vertices_;
-    for (std::size_t i = 0; i < mesh_.influences.size(); ++i) {
+void SkinPose::bend(std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) {
         const auto& [indices, weights] = mesh_.influences[i];
-        Mat4 blend = joints[indices.x] * weights.x;
+        Mat4 blend = joints_[indices.x] * weights.x;
         for (int k = 1; k < 4; ++k) {
-            if (weights[k] > 0) blend += joints[indices[k]] * weights[k];
+            if (weights[k] > 0) blend += joints_[indices[k]] * weights[k];
         }
-        vertices[i] = transformed(mesh_.vertices[i], blend, glm::mat3(blend));
+        vertices_[i] = transformed(mesh_.vertices[i], blend, glm::mat3(blend));
     }
-    geometry_.replace_vertices(vertices);
-    bent_to_ = std::move(joints);
+}
+
+const Geometry& SkinPose::geometry() {
+    if (!std::exchange(uploaded_, true)) geometry_.replace_vertices(vertices_);
     return geometry_;
 }
 
