@@ -76,4 +76,3 @@ def arms():
     origin = np.zeros(3)
     gltf.write_rigid("hand_right", {"RightArm": (origin, right)}, material)
     gltf.write_rigid("hand_left", {"LeftArm": (origin, left)}, material)
-    gltf.write_rigid("arms", {"RightArm": (origin, right), "LeftArm": (np.array(UNDER_BARREL[:3]), left)}, material)
