@@ -24,6 +24,11 @@ bool is_enemy_near() {
     return enemy && distance(*enemy, feet()) < safe_distance && std::abs(enemy->y - feet().y) < 3;
 }
 
+/// On the way to a goal or an item, as at a goal that is exposed, a chase near at hand comes first.
+bool gives_way_to_chase(bool is_exposed) {
+    return is_chased() && (is_exposed || is_enemy_near());
+}
+
 /// Weighs what the local player could do, and keeps the nearest.
 class Planner {
 public:
@@ -63,17 +68,14 @@ private:
             if (goal.item != Goal::no_item) select(legs, goal.item);
             goal.attempt(legs, thing(goal.control));
         };
-        // On the way there, as at what is exposed, a chase near at hand comes first.
-        const auto is_moot = [&goal] {
-            return !is_open(goal) || (is_chased() && (goal.is_exposed || is_enemy_near()));
-        };
+        const auto is_moot = [&goal] { return !is_open(goal) || gives_way_to_chase(goal.is_exposed); };
         if (!is_moot()) consider({goal.name, carry_out, is_moot}, thing(goal.control));
     }
 
     static Errand fetching(Object& copy) {
         const Ref<Object> wanted = copy;
         return {"fetch " + copy.name, [wanted](Legs& legs) { pick_up(legs, *wanted); },
-                [wanted] { return !wanted || !wanted->is_active_in_scene(); }};
+                [wanted] { return !wanted || !wanted->is_active_in_scene() || gives_way_to_chase(false); }};
     }
 
     void consider_fetching(Object& copy, int item) {
