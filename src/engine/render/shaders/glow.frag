@@ -24,9 +24,10 @@ const float lamp_size = 0.35;
 const int haze_steps = 4;
 
 // The light that one lamp scatters into the ray, inside the lamp's own room. Samples crowd where it is brightest.
-float haze(int i, vec3 ray, float depth, float jitter) {
-    vec3 a = (u_room_min[i].xyz - u_eye) / ray;
-    vec3 b = (u_room_max[i].xyz - u_eye) / ray;
+// `inverse_ray` is 1 / `ray`, which all the lamps share.
+float haze(int i, vec3 ray, vec3 inverse_ray, float depth, float jitter) {
+    vec3 a = (u_room_min[i].xyz - u_eye) * inverse_ray;
+    vec3 b = (u_room_max[i].xyz - u_eye) * inverse_ray;
     vec3 enter = min(a, b);
     vec3 leave = max(a, b);
     float near = max(max(enter.x, enter.y), max(enter.z, 0.0));
@@ -65,7 +66,9 @@ void main() {
     float jitter = 0.125 + fract(floor(gl_FragCoord.x) * 0.5 + floor(gl_FragCoord.y) * 0.25);
     // A loop that the driver unrolls for each lamp takes several times as long to compile, at the menu's first
     // picture, and is no faster on a quarter of the pixels.
-    for (int i = 0; i < min(u_lamps, LIGHTS); ++i) glow += u_light_color[i].rgb * haze(i, ray, depth, jitter);
+    vec3 inverse_ray = 1.0 / ray;
+    for (int i = 0; i < min(u_lamps, LIGHTS); ++i)
+        glow += u_light_color[i].rgb * haze(i, ray, inverse_ray, depth, jitter);
 
     o_color = vec4(sqrt(glow), 1.0);
 }

@@ -67,7 +67,7 @@ in vec4 v_shadow[SHADOWS];
 
 float shadow(int i) {
     vec4 clip = v_shadow[i];
-    vec3 point = clip.xyz / max(clip.w, 0.001);
+    vec3 point = clip.xyz * (1.0 / max(clip.w, 0.001));  // one division for three
     float inside = clamp((1.0 - max(abs(point.x), abs(point.y))) * 4.0, 0.0, 1.0) * step(0.001, clip.w);
     point = point * 0.5 + 0.5;
     vec4 at = vec4(point.xy, light_color(i).w, point.z);
@@ -100,7 +100,7 @@ void add_light(int i, vec3 normal, vec3 mirrored, inout vec3 diffuse, inout vec3
     float reach = max(1.0 - squared * light_position(i).w, 0.0);
     vec4 edges = opening_edges(i);
     float opening = clamp(min(min(edges.x, edges.y), min(edges.z, edges.w)), 0.0, 1.0);
-    vec3 light = light_color(i).rgb * (reach * reach * opening / (1.0 + squared * falloff));
+    float strength = reach * reach * opening;
 
     float incidence = dot(normal, to_light);
     float aim = dot(light_cone(i).xyz, to_light) + light_cone(i).w;
@@ -109,10 +109,17 @@ void add_light(int i, vec3 normal, vec3 mirrored, inout vec3 diffuse, inout vec3
 #if SHADOWS
     if (i < SHADOWS) direct *= shadow(min(i, SHADOWS - 1));
 #endif
-    diffuse += light * (direct + bounce * clamp(min(incidence, aim * bounce_spread) + 1.0, 0.0, 1.0));
+    float lit = direct + bounce * clamp(min(incidence, aim * bounce_spread) + 1.0, 0.0, 1.0);
+    // Divisions are dear on a software rasteriser, and the colour is scaled once for each sum: the falloff and the
+    // spread of the highlight share one division, and the colour multiplies a single number.
 #if RELIEF
     float spread = 1.0 + (1.0 - dot(mirrored, to_light)) * gloss.y;
-    specular += light * (direct / (spread * spread));
+    spread *= spread;
+    strength /= (1.0 + squared * falloff) * spread;
+    diffuse += light_color(i).rgb * (strength * spread * lit);
+    specular += light_color(i).rgb * (strength * direct);
+#else
+    diffuse += light_color(i).rgb * (strength * lit / (1.0 + squared * falloff));
 #endif
 }
 
