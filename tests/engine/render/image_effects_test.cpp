@@ -40,6 +40,29 @@ TEST(ImageEffects, EachSwitchChangesThePictureAndChangesItBack) {
     }
 }
 
+TEST(ImageEffects, ChromaticAberrationMovesRedAndBlueApartTowardsTheEdgesAlone) {
+    Studio studio(cards);
+    const Image plain = studio.picture();
+    studio.get<ImageEffects>("/Eye").chromatic_aberration = true;
+    const Image fringed = studio.picture();
+
+    int green_moved = 0, moved_in_middle = 0, moved_outside = 0;
+    for (int y = 0; y < plain.height; ++y) {
+        for (int x = 0; x < plain.width; ++x) {
+            const glm::ivec4 before(plain.at(x, y)), after(fringed.at(x, y));
+            green_moved += std::abs(after.y - before.y) > 1;
+            const bool moved = std::abs(after.x - before.x) > 2 || std::abs(after.z - before.z) > 2;
+            // Within a fifth of the picture round its middle, the fringes are a hundredth of a pixel wide.
+            const bool middle =
+                std::abs(x - plain.width / 2) < plain.width / 10 && std::abs(y - plain.height / 2) < plain.height / 10;
+            (middle ? moved_in_middle : moved_outside) += moved;
+        }
+    }
+    EXPECT_EQ(green_moved, 0);
+    EXPECT_EQ(moved_in_middle, 0);
+    EXPECT_GT(moved_outside, 20);
+}
+
 TEST(ImageEffects, BloomSpreadsOnlyWhatIsBright) {
     Studio studio(cards);
     const float near = studio.level_at(beside_card);

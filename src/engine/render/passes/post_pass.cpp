@@ -91,10 +91,12 @@ void PostPass::end(const Finish& finish, glm::ivec2 window_size, Statistics& sta
     } else {
         gl::draw_into_window(window_size);
     }
-    // Unless the picture is bent, each pixel reads its own texel, which a filter only makes dearer.
+    // Unless the lens distorts the picture, each pixel reads its own texel, which a filter only makes dearer; the
+    // colour fringes fall between texels.
     gl::bind(0, targets_->scene.color(), bent(finish) ? smooth_ : nearest_);
     gl::bind(1, targets_->glow.color(), smooth_);
     if (finish.lookup_table) gl::bind(2, *finish.lookup_table, smooth_, GL_TEXTURE_3D);
+    if (finish.chromatic != 0) gl::bind(3, targets_->scene.color(), smooth_);
 
     gl::Program& program = finisher(finish);
     program.use();
@@ -140,7 +142,7 @@ glm::ivec2 PostPass::stand_in(glm::ivec2 picture) {
 }
 
 bool PostPass::bent(const Finish& finish) {
-    return finish.distortion != 0 || finish.chromatic != 0;
+    return finish.distortion != 0;
 }
 
 gl::Program& PostPass::finisher(const Finish& finish) {
@@ -148,7 +150,7 @@ gl::Program& PostPass::finisher(const Finish& finish) {
     const bool lookup = finish.lookup_table != nullptr;
     const gl::Program::Defines defines{
         {"CHROMATIC", chromatic}, {"LOOKUP", lookup}, {"NIGHT_VISION", finish.night_vision}};
-    const auto samplers = {"u_scene", "u_glow", "u_lookup"};
+    const auto samplers = {"u_scene", "u_glow", "u_lookup", "u_fringe"};
     return finishers_
         .try_emplace({chromatic, lookup, finish.night_vision}, "screen.vert", "finish.frag", samplers, defines)
         .first->second;

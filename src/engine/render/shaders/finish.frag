@@ -2,7 +2,8 @@
 // and are switched off by neutral values.
 in vec2 v_uv;
 
-uniform sampler2D u_scene;
+uniform sampler2D u_scene;   // read filtered only where the lens bends the picture
+uniform sampler2D u_fringe;  // the same picture, always filtered, for the fringes beside each pixel
 uniform sampler2D u_glow;
 uniform highp sampler3D u_lookup;
 uniform vec2 u_lookup_fit;  // scale and offset onto the centres of the table's cells
@@ -35,8 +36,8 @@ void main() {
     vec3 color = texture(u_scene, uv).rgb;
 #if CHROMATIC
     vec2 fringe = offset * (edge * u_chromatic);
-    color.r = texture(u_scene, uv - fringe).r;
-    color.b = texture(u_scene, uv + fringe).b;
+    color.r = texture(u_fringe, uv - fringe).r;
+    color.b = texture(u_fringe, uv + fringe).b;
 #endif
     vec3 glow = texture(u_glow, uv).rgb;
     color = sqrt(color * color * (1.0 - u_blur) + glow * glow);
