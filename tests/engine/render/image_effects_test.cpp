@@ -101,4 +101,20 @@ TEST(NightVision, IsGreenAndAnswersEachOfItsSettings) {
     EXPECT_EQ(pixels_changed(plain, studio.picture()), 0);
 }
 
+/// A half-sized picture is stretched over the whole window the right way up: each card and the wall show where they
+/// do at full resolution, only softer.
+TEST(NightVision, AtHalfResolutionShowsTheSamePictureStretched) {
+    Studio studio(cards);
+    auto& vision = studio.get<NightVision>("/Eye");
+    vision.set_enabled(true);
+    const std::map<std::string, Vec3> places = {
+        {"middle card", {0, 0, 4}}, {"corner card", {3, 1.4F, 4}}, {"wall", on_wall}, {"low wall", {-3, -1.5F, 6}}};
+    std::map<std::string, float> full;
+    for (const auto& [name, place] : places) full[name] = studio.level_at(place);
+    ASSERT_GT(full["corner card"], full["low wall"] + 40);
+
+    vision.half_resolution = true;
+    for (const auto& [name, place] : places) EXPECT_NEAR(studio.level_at(place), full[name], 8) << name;
+}
+
 }  // namespace

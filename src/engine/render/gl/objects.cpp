@@ -48,13 +48,6 @@ void Target::draw_into() const {
     glViewport(0, 0, size_.x, size_.y);
 }
 
-void Target::copy_to_window(glm::ivec2 window_size) const {
-    draw_into_window(window_size);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.id());
-    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, window_size.x, window_size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-}
-
 void draw_into_window(glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, size.x, size.y);

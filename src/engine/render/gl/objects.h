@@ -55,9 +55,6 @@ public:
     const Texture& color() const { return color_; }
     const Texture& depth() const { return depth_; }
 
-    /// Stretches the picture over the window.
-    void copy_to_window(glm::ivec2 window_size) const;
-
 private:
     glm::ivec2 size_;
     Texture color_;

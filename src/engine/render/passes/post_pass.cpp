@@ -22,6 +22,7 @@ PostPass::Targets::Targets(glm::ivec2 size)
 PostPass::PostPass()
     : glow_("screen.vert", "glow.frag", {"u_scene", "u_depth"}, {{"LIGHTS", haze_lamps}}),
       blur_("screen.vert", "blur.frag", {"u_image"}),
+      stretch_("screen.vert", "stretch.frag", {"u_image"}),
       smooth_(gl::make_sampler(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE)),
       nearest_(gl::make_sampler(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE)) {}
 
@@ -111,7 +112,14 @@ void PostPass::end(const Finish& finish, glm::ivec2 window_size, Statistics& sta
     program.set("u_time", finish.time);
     cover(statistics);
 
-    if (stretched) targets_->finished.copy_to_window(window_size);
+    if (stretched) {
+        // Drawn with a program of its own, not copied by the driver, whose copying program is compiled anew for each
+        // context and never kept in its cache.
+        gl::draw_into_window(window_size);
+        gl::bind(0, targets_->finished.color(), smooth_);
+        stretch_.use();
+        cover(statistics);
+    }
 }
 
 void PostPass::warm_up(const Finish& finish, glm::ivec2 picture, bool stretched, Statistics& statistics) {

@@ -67,6 +67,7 @@ private:
 
     gl::Program glow_;
     gl::Program blur_;
+    gl::Program stretch_;
     std::map<std::tuple<bool, bool, bool>, gl::Program> finishers_;
     gl::VertexArray no_vertices_;
     gl::Sampler smooth_;
