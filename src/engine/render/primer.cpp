@@ -99,10 +99,11 @@ public:
         if (glow) post_->gather_glow(finish, view, {}, rooms_, statistics_);
         if (!finished) return;
         // Only whether the picture is stretched matters, since the window's own pixels are drawn on at once. Night
-        // vision may be at half the resolution, and so always stretched.
+        // vision may be at half the resolution, and so always stretched; that picture is drawn first, as the
+        // renderer's warm-up draws it, for the renderer found it in the cache only then.
         const bool stretched = pictures_.picture != pictures_.window;
-        post_->end(finish, stretched ? view.size + 1 : view.size, statistics_);
         if (effects.night_vision && !stretched) post_->end(finish, view.size + 1, statistics_);
+        post_->end(finish, stretched ? view.size + 1 : view.size, statistics_);
     }
 
 private:
