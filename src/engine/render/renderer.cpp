@@ -75,7 +75,8 @@ private:
         scenery_.set_relief(wanted.relief);
         surfaces_.emplace(wanted, textures_);
         if (primer_ && &wanted == primed_quality_) {
-            surfaces_->share_warm_ups([this](int step) { primer_->settle(step); });
+            surfaces_->share_warm_ups([this](int step) { primer_->settle(step); },
+                                      [this](int step) { return primer_->has_drawn(step); });
         }
         programs_warmed_ = 0;
     }

@@ -144,8 +144,9 @@ int SurfacePass::warm_up_steps() const {
     return static_cast<int>(warm_ups_.size());
 }
 
-void SurfacePass::share_warm_ups(std::function<void(int step)> settle) {
+void SurfacePass::share_warm_ups(std::function<void(int step)> settle, std::function<bool(int step)> drawn) {
     settle_ = std::move(settle);
+    drawn_ = std::move(drawn);
 }
 
 void SurfacePass::warm_up(int step) {
@@ -263,18 +264,29 @@ void SurfacePass::draw_depth_first(const glm::mat4& view_projection, std::span<c
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
-void SurfacePass::settle(const Planned& planned) {
-    if (!settle_) return;
+std::optional<int> SurfacePass::unsettled_step(const Planned& planned, Shader shader) const {
     const Queue queue = planned.order.first == Queue::Foreground ? Queue::Solid : planned.order.first;
     const Blend blend = planned.draw->material->blend;
     for (std::size_t step = 0; step < warm_ups_.size(); ++step) {
         const WarmUp& warm = warm_ups_[step];
         if (settled_[step] || warm.queue != queue || (queue == Queue::Blended && warm.blend != blend) ||
-            warm.shader != planned.shader)
+            warm.shader != shader)
             continue;
-        settle_(static_cast<int>(step));
-        settled_[step] = true;
-        return;
+        return static_cast<int>(step);
+    }
+    return std::nullopt;
+}
+
+bool SurfacePass::is_ready(const Planned& planned, Shader shader) const {
+    const std::optional<int> step = unsettled_step(planned, shader);
+    return !step || drawn_(*step);
+}
+
+void SurfacePass::settle(const Planned& planned) {
+    if (!settle_) return;
+    if (const std::optional<int> step = unsettled_step(planned, planned.shader)) {
+        settle_(*step);
+        settled_[*step] = true;
     }
 }
 
@@ -323,6 +335,17 @@ void SurfacePass::choose_programs() {
         const bool holes = planned.shader.holes;
         if (planned.shader.lights > 0 && !programs_.contains(planned.shader)) {
             planned.shader = {lamps_by_holes[holes], holes, false};
+        }
+        // A shader may be compiled for one state and not yet for another, which the other thread is still to draw:
+        // one for more lamps that it has drawn so waits for nothing.
+        if (drawn_ && planned.shader.lights > 0 && !is_ready(planned, planned.shader)) {
+            for (int lamps = planned.shader.lights + !planned.shader.fine; lamps <= quality_.lights; ++lamps) {
+                const Shader wider{lamps, holes, false};
+                if (is_ready(planned, wider)) {
+                    planned.shader = wider;
+                    break;
+                }
+            }
         }
         planned.lights.resize(std::min<std::size_t>(planned.lights.size(), planned.shader.lights));
         planned.program = &program(planned.shader);

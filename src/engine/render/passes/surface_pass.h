@@ -30,9 +30,10 @@ public:
     static int warm_up_steps(const Quality& quality);
     void warm_up(int step);
     /// Lets another thread draw the warm-ups, on a context of its own, so that the driver finds them in its cache:
-    /// `settle` returns once the step is drawn there, or once it is this pass's own to draw. The first picture then
-    /// draws with the shader for the most lamps, which that thread compiles first.
-    void share_warm_ups(std::function<void(int step)> settle);
+    /// `settle` returns once the step is drawn there, or once it is this pass's own to draw, and `drawn` tells
+    /// whether it is drawn there. The first picture then draws with the shader for the most lamps, which that thread
+    /// compiles first, and later pictures with one for more lamps than needed while theirs is not drawn.
+    void share_warm_ups(std::function<void(int step)> settle, std::function<bool(int step)> drawn);
     /// Chooses what is drawn and by which lamps it is lit. Lamps whose shadows would fall on nothing drawn stop
     /// casting them.
     void plan(const Draws& draws, const RoomGraph::Sight& sight, const View& view, Lighting& lighting);
@@ -71,6 +72,10 @@ private:
 
     static std::vector<WarmUp> warm_ups(const Quality& quality);
     static Queue queue_of(const Draw& draw);
+    /// The warm-up that compiles the shader in the state of this draw, if there is one that has not been settled.
+    std::optional<int> unsettled_step(const Planned& planned, Shader shader) const;
+    /// Whether drawing so waits for no compiling.
+    bool is_ready(const Planned& planned, Shader shader) const;
     /// The warm-up that compiles what this draws, if there is one that has not been settled yet.
     void settle(const Planned& planned);
     static void set_state(const Draw& draw, Queue queue);
@@ -92,6 +97,7 @@ private:
     gl::Sampler sampler_;
     std::vector<WarmUp> warm_ups_;
     std::function<void(int)> settle_;
+    std::function<bool(int)> drawn_;
     std::vector<bool> settled_;
     std::map<Shader, gl::Program> programs_;
     gl::Program depth_only_{"depth.vert", "shadow.frag", {}};
