@@ -69,7 +69,7 @@ void add_slabs(const RoomPlan& room, RoomMesh& mesh, Node& children) {
         children.add(ground_collider(slab.center(), slab.size(), room.style));
     }
     if (room.has_ceiling) {
-        mesh.add_face(slice(room, ceiling, ceiling), y_axis, -1, {room.style.ceiling});
+        mesh.add_ceiling(slice(room, ceiling, ceiling), {room.style.ceiling});
         children.add(wall_collider(slice(room, ceiling, ceiling + slab_thickness / 2)));
     }
     if (room.leads_up) children.add(portal(slice(room, space_of(room).max.y, space_of(room).max.y)));

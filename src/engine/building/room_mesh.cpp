@@ -6,6 +6,9 @@ namespace {
 constexpr float corner_reach = 1.3F;
 constexpr float corner_darkness = 0.55F;
 constexpr float longest_edge = 7;
+/// The blotches change over a few metres, and between vertices the brightness runs straight: cells as wide as
+/// `longest_edge` leave straight-edged dark wedges where a lamp shows them up, which move wherever the cuts fall.
+constexpr float longest_ceiling_edge = 1.75F;
 constexpr float narrowest_strip = 0.05F;
 constexpr float blotchiness = 0.14F;
 
@@ -44,11 +47,19 @@ RoomMesh::RoomMesh(const RoomPlan& room, std::vector<Opening> openings) : room_(
 }
 
 void RoomMesh::add_face(const Bounds& face, int axis, float direction, const Paint& paint) {
+    add_grid(face, axis, direction, paint, 0);
+}
+
+void RoomMesh::add_ceiling(const Bounds& face, const Paint& paint) {
+    add_grid(face, y_axis, -1, paint, longest_ceiling_edge);
+}
+
+void RoomMesh::add_grid(const Bounds& face, int axis, float direction, const Paint& paint, float longest) {
     // In this order the cross product of the two points to the high end of `axis`.
     const int first = (axis + 1) % 3;
     const int second = (axis + 2) % 3;
-    const std::vector<float> columns = divide(face, first);
-    const std::vector<float> rows = divide(face, second);
+    const std::vector<float> columns = divide(face, first, longest);
+    const std::vector<float> rows = divide(face, second, longest);
     MeshPart& part = part_for(paint.material);
 
     const auto stride = static_cast<std::uint32_t>(columns.size());
@@ -88,13 +99,23 @@ Mesh RoomMesh::finish() && {
     return std::move(mesh_);
 }
 
-std::vector<float> RoomMesh::divide(const Bounds& face, int axis) const {
+std::vector<float> RoomMesh::divide(const Bounds& face, int axis, float longest) const {
     std::vector<float> edges{face.min[axis]};
     for (const float cut : cuts_[axis]) {
         if (cut > edges.back() + narrowest_strip && cut < face.max[axis] - narrowest_strip) edges.push_back(cut);
     }
     edges.push_back(face.max[axis]);
-    return edges;
+    if (longest <= 0) return edges;
+
+    std::vector<float> finer{edges.front()};
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        const float from = edges[i - 1];
+        const int pieces = std::max(1, static_cast<int>(std::ceil((edges[i] - from) / longest)));
+        for (int piece = 1; piece < pieces; ++piece)
+            finer.push_back(lerp(from, edges[i], static_cast<float>(piece) / pieces));
+        finer.push_back(edges[i]);
+    }
+    return finer;
 }
 
 float RoomMesh::brightness(Vec3 point, int normal_axis) const {

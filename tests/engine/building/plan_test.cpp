@@ -120,5 +120,57 @@ TEST(FloorPlanErrors, AMistakeIsRefusedWithItsLine) {
     }
 }
 
+/// The brightness that the ceiling's triangles give the point of it above (x, z).
+float ceiling_brightness(const Mesh& mesh, float x, float z) {
+    const MeshPart& ceiling = *std::ranges::find(mesh.parts, "ceiling", &MeshPart::material);
+    const Vec2 point(x, z);
+    for (std::size_t i = 0; i + 2 < ceiling.indices.size(); i += 3) {
+        const Vertex& a = ceiling.vertices[ceiling.indices[i]];
+        const Vertex& b = ceiling.vertices[ceiling.indices[i + 1]];
+        const Vertex& c = ceiling.vertices[ceiling.indices[i + 2]];
+        const Vec2 ab = Vec2(b.position.x, b.position.z) - Vec2(a.position.x, a.position.z);
+        const Vec2 ac = Vec2(c.position.x, c.position.z) - Vec2(a.position.x, a.position.z);
+        const Vec2 ap = point - Vec2(a.position.x, a.position.z);
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        const float u = (ap.x * ac.y - ap.y * ac.x) / area;
+        const float v = (ab.x * ap.y - ab.y * ap.x) / area;
+        constexpr float edge = -1e-4F;
+        if (u >= edge && v >= edge && u + v <= 1 - edge)
+            return a.color.x + (b.color.x - a.color.x) * u + (c.color.x - a.color.x) * v;
+    }
+    ADD_FAILURE() << "no triangle of the ceiling lies over " << x << ", " << z;
+    return 0;
+}
+
+TEST(FloorPlanShading, TheCeilingIsAsBrightWhereverItsMeshIsCut) {
+    // A window cuts the faces of its room, the ceiling too, at its sides and nowhere near the middle.
+    const std::string bare = R"(
+  - name: Ground
+    y: 0
+    rooms:
+      - {name: Parlour, x: [0, 8], z: [-10, 0], style: wood}
+)";
+    const std::string windowed = bare + "    openings:\n      window: [[0, -5]]\n";
+
+    // Away from the walls' shade, the brightness comes from slow blotches, which the triangles must follow.
+    const auto sampled = [&](const std::string& floors) {
+        support::Stage stage;
+        stage.assets().add_file("plans/house.yaml", styles + floors);
+        stage.load("- {name: House, plan: house}");
+        const Mesh& mesh = *stage.get<MeshRenderer>("House/Ground/Parlour").mesh;
+        std::vector<float> brightness;
+        for (float x = 1.6F; x <= 6.4F; x += 0.4F) {
+            for (float z = -8.4F; z <= -1.6F; z += 0.4F) brightness.push_back(ceiling_brightness(mesh, x, z));
+        }
+        return brightness;
+    };
+    const std::vector<float> plain = sampled(bare);
+    const std::vector<float> cut = sampled(windowed);
+    ASSERT_EQ(plain.size(), cut.size());
+    float worst = 0;
+    for (std::size_t i = 0; i < plain.size(); ++i) worst = std::max(worst, std::abs(plain[i] - cut[i]));
+    EXPECT_LT(worst, 0.03F);  // cut in cells as wide as a small room, it changed by a tenth
+}
+
 }  // namespace
 }  // namespace engine
