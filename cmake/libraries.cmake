@@ -4,7 +4,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 
-foreach(library bullet-float64 egl fontconfig freetype2 glesv2 libenet openal sdl2 sndfile stb yaml-cpp)
+foreach(library bullet-float64 fontconfig freetype2 glesv2 libenet openal sdl2 sndfile stb yaml-cpp)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET GLOBAL ${library})
 endforeach()
 
