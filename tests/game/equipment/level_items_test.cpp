@@ -129,6 +129,37 @@ GAME_TEST(LevelItems, TheFirstStepsBringTheirLessons) {
     EXPECT_TRUE(stage.run_until([&] { return stage.object("/Hud/Tutorials/Stealth").is_active(); }, 20));
 }
 
+GAME_TEST(LevelItems, EachMoveOnTheWayOutIsTaughtWhereItIsFirstMet) {
+    struct Stop {
+        Vec3 place;
+        float yaw;
+        std::string card;
+    };
+    // In front of the corridor's barricade, and on the terrace at the top of the alley's climb, facing the ledge.
+    const Stop stops[] = {{{21, 0, 29}, 180, "Vault"}, {{29, 3.2F, -28.3F}, 160, "Ledge"}};
+    support::Stage stage;
+    Hands hands([&] { stage.step(); });
+    scenes().load_now("level");
+    stage.step();
+    ASSERT_TRUE(break_free(hands, [&] { stage.step(); }));
+    const auto card_is_up = [&] {
+        return std::ranges::any_of(stage.object("/Hud/Tutorials").children(), &Object::is_active);
+    };
+    // Cards that wait their turn come up one after another.
+    const auto all_cards_gone = [&] {
+        for (int card = 0; card < 8; ++card) {
+            if (stage.run_until(std::not_fn(card_is_up), 30) && !stage.run_until(card_is_up, 0.5F)) return true;
+        }
+        return false;
+    };
+    for (const Stop& stop : stops) {
+        ASSERT_TRUE(all_cards_gone());
+        place_player(stop.place, stop.yaw);
+        EXPECT_TRUE(stage.run_until([&] { return stage.object("/Hud/Tutorials/" + stop.card).is_active(); }, 1))
+            << stop.card;
+    }
+}
+
 GAME_TEST(LevelItems, NotesAndLessonsFitInEveryLanguage) {
     support::Stage stage;
     for (int language = 0; language < std::ssize(language_codes); ++language) {
