@@ -24,6 +24,12 @@ bool enemy_is_awake() {
     return mp->enemies[0]->is_active_in_scene();
 }
 
+/// How far the dial on the safe's door stands out in front of the safe.
+float dial_out_of(const std::string& safe) {
+    Object& station = *world().find(safe);
+    return dot(station.find("Model/Door/Dial")->position() - station.position(), station.forward());
+}
+
 void stand_before(const std::string& path, float pitch = 12) {
     const Object& thing = *world().find(path);
     support::place_player(thing.point_to_world({0, 0, 2.4F}), thing.angles().y + 180, pitch);
@@ -51,7 +57,10 @@ GAME_TEST(LevelLocks, AloneEachOpensWhatItGuardsAndTheStartDoorWakesTheEnemy) {
     EXPECT_TRUE(is_open("CellGate"));
 
     use("/Locks/Safe");
+    EXPECT_LT(dial_out_of("/Locks/Safe"), 0.1F);
     ASSERT_TRUE(support::crack_safe(hands, step, "/Locks/Safe"));
+    stage.run_for(1.6F);
+    EXPECT_GT(dial_out_of("/Locks/Safe"), 0.6F) << "the door has swung out";
     use("/Locks/Safe", 15);
     EXPECT_EQ(support::held(support::item::keycard), 1);
 
