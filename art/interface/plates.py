@@ -62,7 +62,7 @@ def frame():
 
 
 def slot():
-    return _on_dark(_rounded_square(0) - 0.9 * _rounded_square(2), _rounded_square(0), 0.6)
+    return _on_dark(_rounded_square(0) - 0.9 * _rounded_square(2), _rounded_square(0), 0.8)
 
 
 PLATES = (joystick_base, joystick_knob, plate, frame, slot)
