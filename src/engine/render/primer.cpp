@@ -25,8 +25,8 @@ gl::Texture blank_lookup_table(int size) {
 }
 
 /// Each set of image effects that is compiled apart, as the cameras use them: the menu's first, then the level's and
-/// the camcorder's, whose night vision is at full resolution; then those that are not bent, as a hurt eye sees them,
-/// which the driver compiles apart for a filtered picture.
+/// the camcorder's, whose night vision is at full resolution; then those that are bent, as a hurt eye sees them,
+/// which have programs of their own for a filtered picture.
 struct Effects {
     bool chromatic, lookup, night_vision, hurt;
 };

@@ -127,7 +127,7 @@ void PostPass::warm_up(const Finish& finish, glm::ivec2 picture, bool stretched,
     std::optional<Targets> kept = std::exchange(targets_, std::nullopt);
     begin(size, {});
     end(finish, stretched ? size + 1 : size, statistics);
-    if (!bent(finish)) {  // the driver compiles the program again for the filtered picture that a hurt eye sees
+    if (!bent(finish)) {  // the filtered picture that a hurt eye sees has a program of its own
         Finish hurt = finish;
         hurt.distortion = 1;
         end(hurt, stretched ? size + 1 : size, statistics);
@@ -154,13 +154,14 @@ bool PostPass::bent(const Finish& finish) {
 }
 
 gl::Program& PostPass::finisher(const Finish& finish) {
+    const bool bent = PostPass::bent(finish);
     const bool chromatic = finish.chromatic != 0;
     const bool lookup = finish.lookup_table != nullptr;
     const gl::Program::Defines defines{
-        {"CHROMATIC", chromatic}, {"LOOKUP", lookup}, {"NIGHT_VISION", finish.night_vision}};
+        {"BENT", bent}, {"CHROMATIC", chromatic}, {"LOOKUP", lookup}, {"NIGHT_VISION", finish.night_vision}};
     const auto samplers = {"u_scene", "u_glow", "u_lookup", "u_fringe"};
     return finishers_
-        .try_emplace({chromatic, lookup, finish.night_vision}, "screen.vert", "finish.frag", samplers, defines)
+        .try_emplace({bent, chromatic, lookup, finish.night_vision}, "screen.vert", "finish.frag", samplers, defines)
         .first->second;
 }
 

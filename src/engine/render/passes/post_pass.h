@@ -68,7 +68,7 @@ private:
     gl::Program glow_;
     gl::Program blur_;
     gl::Program stretch_;
-    std::map<std::tuple<bool, bool, bool>, gl::Program> finishers_;
+    std::map<std::tuple<bool, bool, bool, bool>, gl::Program> finishers_;  ///< bent, chromatic, lookup, night vision
     gl::VertexArray no_vertices_;
     gl::Sampler smooth_;
     gl::Sampler nearest_;

@@ -1,8 +1,8 @@
-// Every image effect in one pass. CHROMATIC, LOOKUP and NIGHT_VISION are compiled in; the rest cost next to nothing
-// and are switched off by neutral values.
+// Every image effect in one pass. BENT, CHROMATIC, LOOKUP and NIGHT_VISION are compiled in; the rest cost next to
+// nothing and are switched off by neutral values.
 in vec2 v_uv;
 
-uniform sampler2D u_scene;   // read filtered only where the lens bends the picture
+uniform sampler2D u_scene;   // read filtered only where the lens bends the picture; the target is the same size
 uniform sampler2D u_fringe;  // the same picture, always filtered, for the fringes beside each pixel
 uniform sampler2D u_glow;
 uniform highp sampler3D u_lookup;
@@ -30,10 +30,15 @@ float noise(vec2 point) {
 void main() {
     vec2 offset = v_uv - 0.5;
     float edge = dot(offset, offset) * 2.0;  // 1 in the corners
+#if BENT
     offset *= 1.0 - u_distortion * 0.4 * (1.0 - edge);
     vec2 uv = offset + 0.5;
-
     vec3 color = texture(u_scene, uv).rgb;
+#else
+    // Each pixel's own texel, fetched without the sampler's arithmetic.
+    vec2 uv = v_uv;
+    vec3 color = texelFetch(u_scene, ivec2(gl_FragCoord.xy), 0).rgb;
+#endif
 #if CHROMATIC
     vec2 fringe = offset * (edge * u_chromatic);
     color.r = texture(u_fringe, uv - fringe).r;
