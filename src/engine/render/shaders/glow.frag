@@ -40,13 +40,17 @@ float haze(int i, vec3 ray, vec3 inverse_ray, float depth, float jitter) {
     vec2 ends = vec2(near, far) - closest;
     ends *= inversesqrt(gap + ends * ends);
 
+    // From a sample, the lamp lies along across * cosine / root - ray * sine, at root / cosine: the cone needs only
+    // the two dot products that all the samples share.
+    float root = sqrt(gap);
+    float cone_across = dot(u_light_cone[i].xyz, across) / root;
+    float cone_along = dot(u_light_cone[i].xyz, ray);
     float sum = 0.0;
     for (int k = 0; k < haze_steps; ++k) {
         float sine = mix(ends.x, ends.y, (float(k) + jitter) / float(haze_steps));
-        float inverse = sqrt(max(1.0 - sine * sine, 0.000001) / gap);
-        float distance = 1.0 / inverse;
-        vec3 to_light = across * inverse - ray * sine;
-        float cone = clamp(dot(u_light_cone[i].xyz, to_light) + u_light_cone[i].w, 0.0, 1.0);
+        float cosine = sqrt(max(1.0 - sine * sine, 0.000001));
+        float distance = root / cosine;
+        float cone = clamp(cosine * cone_across - sine * cone_along + u_light_cone[i].w, 0.0, 1.0);
         float reach = max(1.0 - distance * distance * u_light_position[i].w, 0.0);
         sum += cone * cone * reach * distance;
     }
