@@ -1,4 +1,5 @@
 #include "engine/animation/ik/aim.h"
+#include "engine/model/mesh.h"
 #include "engine/net/net_view.h"
 #include "engine/net/session.h"
 #include "engine/render/mesh_renderer.h"
@@ -37,6 +38,13 @@ support::PartySettings slow_party(int players) {
 /// That player's controller, as the calling client has it.
 controlador& seen(int player) {
     return *mp->GetPlayerByName(Party::nickname(player))->get<controlador>();
+}
+
+/// How far that player's body, as the calling client draws it, reaches above its eyes when it stands at rest.
+float reach_above_the_eyes(int player) {
+    const Mesh& body = *seen(player).renderBody->mesh;
+    const auto eyes = std::ranges::find(body.skin.joints, "Eyes") - body.skin.joints.begin();
+    return body.bounds.max.y - inverse(body.skin.inverse_bind.at(eyes))[3].y;
 }
 
 Vec3 position_of(Party& party, int player) {
@@ -181,6 +189,14 @@ TEST(Copies, WalkCrouchAndJumpAsTheirOwnerDoes) {
         EXPECT_EQ(seen(1).name_label().text, "Bo");
         EXPECT_EQ(seen(1).object().tag, "PlayerClone");
         EXPECT_TRUE(seen(1).canvasName->is_active() && !seen(0).canvasName->is_active());
+    });
+}
+
+TEST(Copies, AreDrawnWithTheHeadThatTheOwnerDoesNotSeeOfTheirOwn) {
+    OnlineMatch party(2);
+    party.each([](int viewer) {
+        EXPECT_LT(reach_above_the_eyes(viewer), -0.1F) << viewer;
+        EXPECT_GT(reach_above_the_eyes(1 - viewer), 0.15F) << viewer;
     });
 }
 
