@@ -43,7 +43,7 @@ def _field_jacket(p, body):
     colour = tone((0.36, 0.39, 0.25), 1 - 0.22 * _edges(p, body) - 0.3 * band(p[:, 1], 2.63, 0.003))
     colour = _pockets(_pockets(colour, p, (0.19, 2.46), (0.07, 0.08)), p, (0.2, 1.98), (0.08, 0.1))
     opening = np.abs(p[:, 0]) - 0.055 - 0.045 * smoothstep(2.4, 2.8, p[:, 1])
-    colour = mix(colour, tone((0.66, 0.65, 0.6), 0.5 - 9 * opening.clip(-0.055, 0)), inside(opening) * _front(p))
+    colour = mix(colour, tone((0.4, 0.37, 0.32), 0.5 - 9 * opening.clip(-0.055, 0)), inside(opening) * _front(p))
     return _buttons(colour, p, 0.085, (0.15, 0.13, 0.1))
 
 
