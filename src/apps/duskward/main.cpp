@@ -7,8 +7,10 @@
 #include "engine/net/session.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
+#include "engine/window/device.h"
 #include "engine/window/system_services.h"
 #include "engine/window/window.h"
+#include "game/core/settings/save_load.h"
 
 namespace {
 
@@ -31,6 +33,7 @@ void play(const Options& options) {
     }
     if (options.touch) input().use_touch();
 
+    device().quality = game::stored_quality();  // what the window's hidden contexts prepare first
     Window& window = Window::open(options.window);
     audio().set_output(AudioOutput::open_device());
     scenes().load_now(scenes().name_at(0));

@@ -153,6 +153,30 @@ GAME_TEST(SaveFiles, AFailedSaveIsReportedAndLeavesTheOldFile) {
     EXPECT_EQ(SaveLoad::dificultad, 3);
 }
 
+// The window prepares the programs of the quality chosen last before any scene has loaded the settings.
+TEST(SaveFiles, TheQualityChosenLastIsKnownBeforeAnySceneLoads) {
+    const support::TemporaryDirectory data;
+    const auto before_any_scene = [&] {
+        int quality = -1;
+        support::on_new_thread([&] {
+            const support::Stage stage(WorldSettings{.data_directory = data.path()});
+            quality = stored_quality();
+        });
+        return quality;
+    };
+    EXPECT_EQ(before_any_scene(), 1) << "with nothing saved";
+    support::on_new_thread([&] {
+        const Start start(data.path());
+        SaveLoad::calidad = 0;
+        ASSERT_TRUE(SaveLoad::Guardar());
+    });
+    EXPECT_EQ(before_any_scene(), 0);
+    support::on_new_thread([&] {
+        const Start start(data.path());
+        EXPECT_EQ(SaveLoad::calidad, 0) << "the settings were not read again as they were";
+    });
+}
+
 TEST(SaveFiles, PreferencesOutliveTheRun) {
     const support::TemporaryDirectory data;
     const std::string awkward = "a \"b\"\\\n: 夜";

@@ -56,6 +56,11 @@ int system_language() {
     return found == language_codes.end() ? 0 : static_cast<int>(found - language_codes.begin());
 }
 
+int stored_quality() {
+    const auto stored = SistemaGuardado::Load(current_settings());
+    return stored ? stored->calidad : SaveLoad::calidad;
+}
+
 void SaveLoad::created() {
     if (instancia) return object().destroy_now();
     instancia = this;

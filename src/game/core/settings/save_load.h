@@ -12,6 +12,10 @@ inline constexpr const char* language_preference = "idioma";
 /// The device's language as an index; English for one that the game lacks.
 int system_language();
 
+/// The picture quality that the settings on disk hold, for the window to prepare that quality's programs as it opens,
+/// before any scene has loaded the settings.
+int stored_quality();
+
 /// The settings of the whole run. The menus change the statics at once, and write them to disk with `Guardar`.
 class SaveLoad : public Behaviour {
 public:
