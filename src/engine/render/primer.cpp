@@ -1,10 +1,9 @@
 #include "engine/render/primer.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <exception>
 
+#include "engine/render/free_memory.h"
 #include "engine/render/gl/objects.h"
 #include "engine/render/passes/post_pass.h"
 #include "engine/render/passes/shadow_pass.h"
@@ -206,18 +205,14 @@ Primer::Primer(std::vector<SpareContext> contexts, FirstPictures pictures, const
                     }
                     glFinish();
                     work_.finish(*std::exchange(piece, std::nullopt));
-#ifdef __GLIBC__
-                    malloc_trim(0);  // what the compiler took, which would swell the peak of several at once
-#endif
+                    trim_heaps();  // what the compiler took, which would swell the peak of several at once
                 }
             } catch (const std::exception&) {
                 // A driver that refuses the shaders refuses the renderer's own context too, which reports it.
                 if (piece) work_.give_back(*piece);
             }
             context.release();
-#ifdef __GLIBC__
-            malloc_trim(0);  // this thread's heap, which the compiler swelled, is not used again
-#endif
+            trim_heaps();  // this thread's heap, which the compiler swelled, is not used again
         });
     }
 }

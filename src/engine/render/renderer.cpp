@@ -1,10 +1,9 @@
 #include "engine/render/renderer.h"
 
-#include <malloc.h>
-
 #include <chrono>
 
 #include "engine/render/camera.h"
+#include "engine/render/free_memory.h"
 #include "engine/render/gather/scenery.h"
 #include "engine/render/gather/settings.h"
 #include "engine/render/gather/shot.h"
@@ -28,9 +27,7 @@ namespace {
 /// decoded its textures swelled, most of which nothing takes again; the game is at its peak of memory just after it,
 /// so it goes back to the system once the warm-up is done and once the scenery is made.
 void give_back_free_memory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
+    render::trim_heaps();
 }
 
 }  // namespace
