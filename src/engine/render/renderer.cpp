@@ -21,17 +21,6 @@ namespace engine {
 
 using namespace render;
 
-namespace {
-
-/// A new scene's first picture leaves room free in the heaps that the old scene, the compiler and the threads that
-/// decoded its textures swelled, most of which nothing takes again; the game is at its peak of memory just after it,
-/// so it goes back to the system once the warm-up is done and once the scenery is made.
-void give_back_free_memory() {
-    render::trim_heaps();
-}
-
-}  // namespace
-
 class Renderer::Pipeline {
 public:
     /// The primer starts before the passes are made, which takes a while.
@@ -111,9 +100,12 @@ private:
             warm_program(programs_warmed_++, window);
             if (!everything_now_ && std::chrono::steady_clock::now() > until) break;
         }
-        // A new scene's warm-up is done by its first picture; later decodings are waited for only when drawn.
+        // A new scene's warm-up is done by its first picture; later decodings are waited for only when drawn. That
+        // picture leaves room free in the heaps that the old scene, the compiler and the threads that decoded its
+        // textures swelled, most of which nothing takes again; the game is at its peak of memory just after it, so it
+        // goes back to the system once the warm-up is done and once the scenery is made.
         if (std::exchange(everything_now_, false)) {
-            give_back_free_memory();
+            trim_heaps();
             scenery_replaced_ = true;
         }
     }
@@ -180,7 +172,7 @@ private:
         shot.view.size = picture_size(size, shot.half_resolution);
         const View& view = shot.view;
         scenery_.update(view.eye);
-        if (std::exchange(scenery_replaced_, false)) give_back_free_memory();
+        if (std::exchange(scenery_replaced_, false)) trim_heaps();
         const RoomGraph& rooms = scenery_.rooms();
         const RoomGraph::Sight sight = rooms.look(view.eye, view.view_projection);
         Lighting lighting(std::move(shot.lamps), ambient_by_room(shot), rooms, sight, view);

@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <malloc.h>
-#include <sched.h>
 
 #include <atomic>
 #include <charconv>
@@ -12,6 +11,7 @@
 #include <thread>
 
 #include "engine/input/input.h"
+#include "engine/render/gather/worker_threads.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
 #include "engine/window/sdl_events.h"
@@ -124,9 +124,7 @@ struct Window::Video {
     /// Half the processors that this process may run on, as compiling wants no more, and the loading goes on beside.
     static int spare_count() {
         constexpr int most = 4;
-        cpu_set_t allowed;
-        const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 2;
-        return std::clamp(processors / 2, 1, most);
+        return std::clamp(render::processors_allowed() / 2, 1, most);
     }
 
     struct Spare {

@@ -1,7 +1,5 @@
 #include "engine/render/gather/scenery.h"
 
-#include <sched.h>
-
 #include "engine/render/gather/settings.h"
 #include "engine/render/light.h"
 #include "engine/render/passes/colors.h"
@@ -22,9 +20,7 @@ constexpr int most_helpers_bending = 3;
 constexpr std::size_t vertices_per_bending = 1024;
 
 int helpers_bending() {
-    cpu_set_t allowed;
-    const int processors = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
-    return std::clamp(processors - 1, 0, most_helpers_bending);
+    return std::clamp(processors_allowed() - 1, 0, most_helpers_bending);
 }
 
 float glow_of(const Ref<LightFixture>& fixture) {

@@ -1,6 +1,13 @@
 #include "engine/render/gather/worker_threads.h"
 
+#include <sched.h>
+
 namespace engine::render {
+
+int processors_allowed() {
+    cpu_set_t allowed;
+    return sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed) : 1;
+}
 
 WorkerThreads::WorkerThreads(int count) {
     for (int i = 0; i < count; ++i) threads_.emplace_back([this] { serve(); });

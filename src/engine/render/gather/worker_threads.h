@@ -11,6 +11,9 @@
 
 namespace engine::render {
 
+/// The processors that this process may run on; one if that cannot be told.
+int processors_allowed();
+
 /// A few threads that share out a list of jobs with the thread that hands them over, which waits for all of them.
 /// The jobs must be independent of each other and of anything else that runs meanwhile.
 class WorkerThreads {
