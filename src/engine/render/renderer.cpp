@@ -187,6 +187,7 @@ private:
         surfaces_->draw(view, statistics_);
         sprites_.draw_in_world(effect_sprites(view, rooms, lighting, textures_), view, statistics_);
         sprites_.draw_in_world(label_sprites(interface, view, textures_), view, statistics_);
+        shadows_.redraw_moving(statistics_);
 
         if (shot.color_lookup) {
             shot.finish.lookup_table = &textures_.lookup_table(*settings_.color_lookup);

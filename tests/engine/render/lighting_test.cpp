@@ -160,7 +160,8 @@ TEST(Lighting, AShadowMapIsRedrawnOnlyWhenSomethingInItsLampsLightMoves) {
     EXPECT_EQ(studio.window().draw_now().shadow_draw_calls, 0) << "nothing moved";
     for (int frame = 0; frame < 3; ++frame) {
         table.move_by({0, 0, 0.1F});
-        EXPECT_EQ(studio.window().draw_now().shadow_draw_calls, 1) << "the western lamp's map, with the table";
+        EXPECT_EQ(studio.window().draw_now().shadow_draw_calls, 2)
+            << "the western lamp's map: its scenery copied, and the table over it";
     }
 }
 

@@ -18,6 +18,7 @@ constexpr float rim_angle = 20;         ///< shadows fade towards a map's edge, 
 constexpr float housing_radius = 0.7F;  ///< what is this near to a lamp is part of it, and casts nothing
 constexpr float slope_bias = 1.5F;
 constexpr std::uint32_t not_copied = ~0U;
+constexpr int copy_unit = 0;
 
 void allocate(const gl::Texture& maps, int layers) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, maps.id());
@@ -91,7 +92,10 @@ void gather(Gathered& into, std::span<const std::uint32_t> triangles, std::vecto
 }  // namespace
 
 ShadowPass::ShadowPass()
-    : program_("shadow.vert", "shadow.frag", {}), sampler_(gl::make_sampler(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE)) {
+    : program_("shadow.vert", "shadow.frag", {}),
+      copier_("screen.vert", "shadow_copy.frag", {"u_maps"}),
+      sampler_(gl::make_sampler(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE)),
+      exact_(gl::make_sampler(GL_NEAREST, GL_NEAREST, GL_CLAMP_TO_EDGE)) {
     allocate(scenery_maps_, layer_capacity);
     allocate(maps_, layer_capacity);
     glSamplerParameteri(sampler_.id(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -110,16 +114,7 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
         if (held != layers_.end()) held->last_used = frame_;
     }
 
-    program_.use();
-    glViewport(0, 0, side, side);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(slope_bias, 1);
+    begin();
     std::vector<Pending> pending;
     for (Lamp* lamp : casting) {
         lamp->shadow_layer = claim_layer(*lamp);
@@ -133,14 +128,52 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
     std::ranges::stable_sort(pending, {}, [&](const Pending& change) {
         return std::pair(!change.urgent, layers_[change.lamp->shadow_layer].refreshed);
     });
-    std::size_t refreshed = 0;
-    while (refreshed < pending.size() && (pending[refreshed].urgent || refreshed < moving_maps)) ++refreshed;
-    pending.resize(refreshed);
+    const auto first_waiting = std::ranges::find(pending, false, &Pending::urgent);
+    const std::size_t urgent = first_waiting - pending.begin();
+    redraw(std::span(pending).first(urgent), statistics);
+    moving_.assign(std::make_move_iterator(first_waiting),
+                   std::make_move_iterator(pending.begin() + std::max(urgent, std::min(moving_maps, pending.size()))));
+    end();
+}
 
+void ShadowPass::redraw_moving(Statistics& statistics) {
+    if (moving_.empty()) return;
+    begin();
+    redraw(moving_, statistics);
+    moving_.clear();
+    end();
+}
+
+void ShadowPass::begin() {
+    program_.use();
+    glViewport(0, 0, side, side);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(slope_bias, 1);
+}
+
+void ShadowPass::end() {
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    // What was gathered is drawn, and its memory is let go.
+    glBindVertexArray(array_.id());
+    glBindBuffer(GL_ARRAY_BUFFER, positions_.id());
+    glBufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
+    copied_to_ = {};
+}
+
+void ShadowPass::redraw(std::span<const Pending> changes, Statistics& statistics) {
+    if (changes.empty()) return;
     // Much of what moves is in several of these maps, and is gathered once for all.
     Gathered moving;
     std::unordered_map<const Draw*, IndexRange> gathered;
-    for (const Pending& change : pending) {
+    for (const Pending& change : changes) {
         for (const Draw* caster : change.casters) {
             const auto [entry, is_new] = gathered.try_emplace(caster);
             if (!is_new) continue;
@@ -151,13 +184,11 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
     }
     upload(moving.positions);
 
-    for (const Pending& change : pending) {
+    for (const Pending& change : changes) {
         Layer& layer = layers_[change.lamp->shadow_layer];
         layer.signature = change.signature;
         layer.refreshed = frame_;
-        attach(GL_READ_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, change.lamp->shadow_layer);
-        attach(GL_DRAW_FRAMEBUFFER, framebuffer_, maps_, change.lamp->shadow_layer);
-        glBlitFramebuffer(0, 0, side, side, 0, 0, side, side, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        copy_scenery(change.lamp->shadow_layer, statistics);
         // A closed mesh's faces that look away from the lamp lie behind those that face it, and are left out.
         std::array<std::vector<std::uint32_t>, 2> indices;  // facing either way, and facing the lamp
         for (const Draw* caster : change.casters) {
@@ -170,14 +201,21 @@ void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws&
         draw(*change.lamp, indices[1], statistics);
         glDisable(GL_CULL_FACE);
     }
+}
+
+void ShadowPass::copy_scenery(int layer, Statistics& statistics) {
+    constexpr int corner_count = 3;
+    attach(GL_FRAMEBUFFER, framebuffer_, maps_, layer);
+    glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    // What was gathered is drawn, and its memory is let go.
-    glBindVertexArray(array_.id());
-    glBindBuffer(GL_ARRAY_BUFFER, positions_.id());
-    glBufferData(GL_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, 0, nullptr, GL_STREAM_DRAW);
-    copied_to_ = {};
+    gl::bind(copy_unit, scenery_maps_, exact_, GL_TEXTURE_2D_ARRAY);
+    copier_.use();
+    copier_.set("u_layer", layer);
+    glBindVertexArray(no_vertices_.id());
+    glDrawArrays(GL_TRIANGLES, 0, corner_count);
+    statistics.count_shadow(corner_count);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    program_.use();
 }
 
 void ShadowPass::bind(int unit) const {

@@ -19,10 +19,14 @@ public:
     ShadowPass();
 
     /// Gives the first lamps that cast shadows their `shadow_layer` and `shadow_transform`. Only what stands in a
-    /// room that a lamp lights can throw its shadow.
-    /// What moves is redrawn in at most `moving_maps` maps a frame.
+    /// room that a lamp lights can throw its shadow. A map whose scenery changed is brought up to date at once.
+    /// What moves is redrawn in at most `moving_maps` maps a frame, by `redraw_moving`.
     void update(Lighting& lighting, const RoomGraph& rooms, const Draws& draws, std::size_t moving_maps,
                 Statistics& statistics);
+    /// Comes after the picture's surfaces have been sent, which the maps then show as they stand for the next
+    /// picture: a software rasteriser's threads have those surfaces to shade while what moves is sent, rather than
+    /// nothing until it has been. `update`'s draws must still be there.
+    void redraw_moving(Statistics& statistics);
     void bind(int unit) const;
 
 private:
@@ -56,7 +60,15 @@ private:
         bool urgent;  ///< its scenery was redrawn
     };
 
+    /// Sets the state that drawing into the maps needs, and gives back what it gathered.
+    void begin();
+    void end();
     int claim_layer(const Lamp& lamp);
+    /// Each map's scenery, with what moves in it drawn over that.
+    void redraw(std::span<const Pending> changes, Statistics& statistics);
+    /// A copy drawn rather than blitted: the driver blits on the processor, and would wait for the pictures that
+    /// are still to read the map.
+    void copy_scenery(int layer, Statistics& statistics);
     /// Redraws the scenery's map if it changed, and tells whether the map with what moves is out of date.
     std::optional<Pending> refresh_scenery(const Lamp& lamp, std::span<const Bounds> lit, const Draws& draws,
                                            Statistics& statistics);
@@ -65,11 +77,15 @@ private:
     void draw(const Lamp& lamp, std::span<const std::uint32_t> indices, Statistics& statistics);
 
     gl::Program program_;
+    gl::Program copier_;
     gl::Texture scenery_maps_;
     gl::Texture maps_;
     gl::Framebuffer scenery_framebuffer_;
     gl::Framebuffer framebuffer_;
     gl::Sampler sampler_;
+    gl::Sampler exact_;  ///< reads depths as they are
+    gl::VertexArray no_vertices_;
+    std::vector<Pending> moving_;  ///< for `redraw_moving`
     std::array<Layer, layer_capacity> layers_;
     /// What is drawn into the maps, gathered anew for each.
     gl::VertexArray array_;
