@@ -101,21 +101,38 @@ public:
         return false;
     }
 
-    /// This client's frame, drawing included.
+    /// This client's frame, drawing included, which waits until its picture is finished.
     Frame frame() {
         move_the_others();
+        return timed([&] {
+            step();
+            return window_.draw_now();
+        });
+    }
+
+    /// This client's frames as the game makes them, one after another with nothing between them: each gathers what it
+    /// shows while the last is still being finished. The others' clients do not step meanwhile, so their copies here
+    /// stand where they are.
+    Frame next_frame() {
+        return timed([&] {
+            support::place_player(view_.feet, view_.yaw);
+            hold_the_enemy();
+            step();
+            return window_.draw_next();
+        });
+    }
+
+private:
+    template <class Draw>
+    static Frame timed(Draw draw) {
         Frame taken;
         const double cpu_before = bench::now_ms(CLOCK_PROCESS_CPUTIME_ID), main_before = bench::thread_ms();
-        taken.wall_ms = wall_ms([&] {
-            step();
-            taken.drawn = window_.draw_now();
-        });
+        taken.wall_ms = wall_ms([&] { taken.drawn = draw(); });
         taken.cpu_ms = bench::now_ms(CLOCK_PROCESS_CPUTIME_ID) - cpu_before;
         taken.main_ms = bench::thread_ms() - main_before;
         return taken;
     }
 
-private:
     /// Whatever a player sets off by walking in stays off: the way out would end the match and hide those who left,
     /// and a fright or a gate would change the level between the sweep and the timing of the view that it picks.
     /// Nor does the gas or the fire hurt: a companion set down in it would die, and its copy here lie dead and get up
@@ -267,10 +284,11 @@ void level_worst_view(benchmark::State& state) {
             return state.SkipWithError(error.c_str());
         }
         for (int i = 0; i <= frames_to_settle; ++i) crowd.frame();
+        crowd.next_frame();  // whose picture the first one timed waits for
         double cpu_ms = 0, main_ms = 0;
         Most most_timed;
         for ([[maybe_unused]] auto _ : state) {
-            const Frame frame = crowd.frame();
+            const Frame frame = crowd.next_frame();
             state.SetIterationTime(frame.wall_ms / 1000);
             cpu_ms += frame.cpu_ms;
             main_ms += frame.main_ms;

@@ -1,6 +1,8 @@
 #include "engine/render/renderer.h"
 
 #include <chrono>
+#include <optional>
+#include <stdexcept>
 
 #include "engine/render/camera.h"
 #include "engine/render/free_memory.h"
@@ -15,6 +17,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/draw_list.h"
 #include "engine/window/device.h"
 
 namespace engine {
@@ -35,18 +38,25 @@ public:
                                           .lookup_size = settings_.color_lookup ? settings_.color_lookup->height() : 1},
                             *primed_quality_)) {}
 
-    Statistics draw(glm::ivec2 size, const DrawList& interface) {
+    void prepare(glm::ivec2 size, DrawList interface) {
         choose_quality();
         warm_up(size);
         statistics_ = {};
-        if (const auto camera = Camera::main()) {
-            draw_world(Shot(*camera), size, interface);
+        gathered_ = std::make_unique<Gathered>(size, std::move(interface));
+        if (const auto camera = Camera::main()) gather_world(Shot(*camera), *gathered_);
+    }
+
+    Statistics submit() {
+        if (!gathered_) throw std::logic_error("a picture is submitted that was not prepared");
+        const std::unique_ptr<Gathered> gathered = std::move(gathered_);
+        if (gathered->lighting) {
+            draw_world(*gathered);
         } else {
-            gl::draw_into_window(size);
+            gl::draw_into_window(gathered->size);
             glClearColor(0, 0, 0, 1);
             glClear(GL_COLOR_BUFFER_BIT);
         }
-        sprites_.draw_on_screen(interface_sprites(interface, textures_), size, statistics_);
+        sprites_.draw_on_screen(interface_sprites(gathered->interface, textures_), gathered->size, statistics_);
         return statistics_;
     }
 
@@ -168,25 +178,48 @@ private:
         return ambient;
     }
 
-    void draw_world(Shot shot, glm::ivec2 size, const DrawList& interface) {
-        shot.view.size = picture_size(size, shot.half_resolution);
-        const View& view = shot.view;
-        scenery_.update(view.eye);
+    /// What a picture shows, gathered before anything of it is drawn. It stays where it is made, as the lighting
+    /// holds on to its sight and view.
+    struct Gathered {
+        Gathered(glm::ivec2 size, DrawList interface) : size(size), interface(std::move(interface)) {}
+        Gathered(const Gathered&) = delete;
+
+        glm::ivec2 size;
+        DrawList interface;
+        std::optional<Shot> shot;  ///< without its lamps, which the lighting took
+        std::optional<RoomGraph::Sight> sight;
+        std::optional<Lighting> lighting;  ///< none without a camera
+        Draws draws;
+    };
+
+    void gather_world(Shot shot, Gathered& gathered) {
+        shot.view.size = picture_size(gathered.size, shot.half_resolution);
+        scenery_.update(shot.view.eye);
         if (std::exchange(scenery_replaced_, false)) trim_heaps();
         const RoomGraph& rooms = scenery_.rooms();
-        const RoomGraph::Sight sight = rooms.look(view.eye, view.view_projection);
-        Lighting lighting(std::move(shot.lamps), ambient_by_room(shot), rooms, sight, view);
-        const Draws draws = scenery_.draws(lighting);
-        surfaces_->plan(draws, sight, view, lighting);
+        std::vector<Vec3> ambient = ambient_by_room(shot);
+        const View& view = gathered.shot.emplace(std::move(shot)).view;
+        const RoomGraph::Sight& sight = gathered.sight.emplace(rooms.look(view.eye, view.view_projection));
+        Lighting& lighting = gathered.lighting.emplace(std::move(gathered.shot->lamps), std::move(ambient), rooms,
+                                                       sight, view);
+        gathered.draws = scenery_.draws(lighting);
+        surfaces_->plan(gathered.draws, sight, view, lighting);
+    }
+
+    void draw_world(Gathered& gathered) {
+        Shot& shot = *gathered.shot;
+        const View& view = shot.view;
+        const RoomGraph& rooms = scenery_.rooms();
+        Lighting& lighting = *gathered.lighting;
         if (quality_->shadows > 0)
-            shadows_.update(lighting, rooms, draws, static_cast<std::size_t>(quality_->moving_shadow_maps),
+            shadows_.update(lighting, rooms, gathered.draws, static_cast<std::size_t>(quality_->moving_shadow_maps),
                             statistics_);
 
         post_.begin(view.size, view.fog_color);
         shadows_.bind(SurfacePass::shadow_unit);
         surfaces_->draw(view, statistics_);
         sprites_.draw_in_world(effect_sprites(view, rooms, lighting, textures_), view, statistics_);
-        sprites_.draw_in_world(label_sprites(interface, view, textures_), view, statistics_);
+        sprites_.draw_in_world(label_sprites(gathered.interface, view, textures_), view, statistics_);
         shadows_.redraw_moving(statistics_);
 
         if (shot.color_lookup) {
@@ -194,7 +227,7 @@ private:
             shot.finish.lookup_size = settings_.color_lookup->height();
         }
         post_.gather_glow(shot.finish, view, lighting.lamps(), rooms, statistics_);
-        post_.end(shot.finish, size, statistics_);
+        post_.end(shot.finish, gathered.size, statistics_);
     }
 
     static constexpr int finishes_to_warm = 2;
@@ -213,6 +246,7 @@ private:
     int programs_warmed_ = 0;
     std::vector<Asset<Texture>> textures_to_warm_;
     Statistics statistics_;
+    std::unique_ptr<Gathered> gathered_;  ///< between `prepare` and `submit`
     TextureCache textures_;
     Scenery scenery_{settings_, textures_};
     ShadowPass shadows_;
@@ -227,7 +261,16 @@ Renderer::Renderer(std::vector<SpareContext> spares, glm::ivec2 window)
 Renderer::~Renderer() = default;
 
 Statistics Renderer::draw(glm::ivec2 size, const DrawList& interface) {
-    return pipeline_->draw(size, interface);
+    prepare(size, interface);
+    return submit();
+}
+
+void Renderer::prepare(glm::ivec2 size, DrawList interface) {
+    pipeline_->prepare(size, std::move(interface));
+}
+
+Statistics Renderer::submit() {
+    return pipeline_->submit();
 }
 
 Image Renderer::read_pixels(glm::ivec2 size) {

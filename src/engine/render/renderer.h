@@ -20,6 +20,10 @@ public:
     ~Renderer();
     /// The main camera's picture, or black, with the interface over it.
     render::Statistics draw(glm::ivec2 size, const DrawList& interface);
+    /// `draw` in two halves. The first gathers what the picture shows and draws nothing of it, so it can be done while
+    /// the last picture is still being finished; the second draws it.
+    void prepare(glm::ivec2 size, DrawList interface);
+    render::Statistics submit();
     /// What was drawn last.
     static Image read_pixels(glm::ivec2 size);
 

@@ -90,7 +90,8 @@ std::optional<int> parse_side(std::string_view text) {
 
 struct Window::Video {
     explicit Video(const WindowOptions& options)
-        : driver(options.offscreen),
+        : offscreen(options.offscreen),
+          driver(options.offscreen),
           window(create_window(options), SDL_DestroyWindow),
           context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
         if (!context) fail("OpenGL ES 3 is not available");
@@ -132,6 +133,7 @@ struct Window::Video {
         std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     };
 
+    bool offscreen;  ///< whose pictures are read rather than shown
     VideoDriver driver;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
@@ -181,6 +183,9 @@ void Window::run() {
 
         const Seconds period(1.0F / std::max(device().target_frame_rate, slowest_frame_rate));
         due = std::max(due + std::chrono::duration_cast<Time::duration>(period), Time::now());
+        // A frame that is early has no need to gather the next picture while this one is finished, and shows it now
+        // rather than a sleep later.
+        if (Time::now() < due) show_last_picture();
         std::this_thread::sleep_until(due);
     }
 }
@@ -219,8 +224,25 @@ void Window::take_events() {
 
 void Window::present() {
     if (SDL_GetWindowFlags(video_->window.get()) & SDL_WINDOW_MINIMIZED) return;
-    draw();
-    SDL_GL_SwapWindow(video_->window.get());
+    draw_next();
+}
+
+render::Statistics Window::draw_next() {
+    renderer_->prepare(size(), ui().draw());
+    show_last_picture();
+    const render::Statistics statistics = renderer_->submit();
+    glFlush();  // so that the rasteriser starts on the last of it at once
+    picture_waiting_ = true;
+    return statistics;
+}
+
+void Window::show_last_picture() {
+    if (!std::exchange(picture_waiting_, false)) return;
+    if (video_->offscreen) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(video_->window.get());
+    }
 }
 
 }  // namespace engine

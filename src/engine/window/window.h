@@ -37,6 +37,9 @@ public:
 
     /// Draws the world as it is now, and waits until the picture is finished.
     render::Statistics draw_now();
+    /// Draws the world as the game's frames do. What the picture will show is gathered while the rasteriser is still
+    /// finishing the last one, which is then shown; this one is shown by the next call.
+    render::Statistics draw_next();
     Image screenshot();
 
 private:
@@ -47,9 +50,12 @@ private:
     render::Statistics draw();
     void take_events();
     void present();
+    /// Waits until the last picture of `draw_next` is finished, and shows it in a window.
+    void show_last_picture();
 
     std::unique_ptr<Video> video_;
     std::unique_ptr<Renderer> renderer_;
+    bool picture_waiting_ = false;  ///< to be shown
 };
 
 }  // namespace engine

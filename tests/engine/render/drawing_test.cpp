@@ -2,6 +2,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/render/studio.h"
 #include "engine/render/texture.h"
 #include "engine/scene/values.h"
@@ -49,6 +50,20 @@ TEST(Drawing, ABatchedMeshStillMovesChangesAndDisappears) {
         change(studio.object("/Card"));
         EXPECT_THAT(studio.color_at(card_place), testing::Not(IsRed())) << what;
     }
+}
+
+TEST(Drawing, APictureGatheredAheadIsTheOneThatADrawNowMakes) {
+    Studio studio(wall);
+    const glm::ivec2 size{320, 180};
+    std::vector<Image> ahead;
+    for (const float step : {0.0F, -2.0F}) {
+        studio.object("/Card").move_by({step, 0, 0});
+        const render::Statistics drawn = studio.window().draw_next();
+        ahead.push_back(Renderer::read_pixels(size));
+        EXPECT_EQ(studio.window().draw_now().draw_calls, drawn.draw_calls);
+        EXPECT_EQ(pixels_changed(ahead.back(), Renderer::read_pixels(size)), 0) << "the card moved by " << step;
+    }
+    EXPECT_GT(pixels_changed(ahead[0], ahead[1]), 100) << "the card's move shows at once";
 }
 
 TEST(Drawing, StillMeshesOfOneMaterialShareADrawCall) {
