@@ -40,8 +40,7 @@ public:
 
     void prepare(glm::ivec2 size, DrawList interface) {
         choose_quality();
-        warm_up(size);
-        statistics_ = {};
+        warm_up_scene();
         gathered_ = std::make_unique<Gathered>(size, std::move(interface));
         if (const auto camera = Camera::main()) gather_world(Shot(*camera), *gathered_);
     }
@@ -49,6 +48,8 @@ public:
     Statistics submit() {
         if (!gathered_) throw std::logic_error("a picture is submitted that was not prepared");
         const std::unique_ptr<Gathered> gathered = std::move(gathered_);
+        warm_up_programs(gathered->size);
+        statistics_ = {};
         if (gathered->lighting) {
             draw_world(*gathered);
         } else {
@@ -81,7 +82,7 @@ private:
     /// texture waits for its decoding when it is first shown: neither must happen at a first shot or in a chase. The
     /// world's first picture waits for none of it, so that the game is soon on the screen. After that, each frame does
     /// a little, and a scene that replaces another is not drawn before all is done.
-    void warm_up(glm::ivec2 window) {
+    void warm_up_scene() {
         const std::string& scene = scenes().current();
         if (scene != scene_) {
             if (!scene_.empty()) {
@@ -99,9 +100,13 @@ private:
                 return texture->width() * texture->height() > most_pixels_warmed;
             });
         }
-        if (!std::exchange(first_picture_drawn_, true)) return;
+        if (first_picture_drawn_ && everything_now_) warm_textures();
+    }
 
-        if (everything_now_) warm_textures();
+    /// The programs are warmed by drawing, one kind of effect in the window, so this waits until the last picture
+    /// has been shown.
+    void warm_up_programs(glm::ivec2 window) {
+        if (!std::exchange(first_picture_drawn_, true)) return;
         const auto until = std::chrono::steady_clock::now() + frame_share_for_warming;
         while (programs_warmed_ < program_steps()) {
             // Between scenes, it waits for what the primer is compiling; otherwise it takes only what the primer has
@@ -178,8 +183,8 @@ private:
         return ambient;
     }
 
-    /// What a picture shows, gathered before anything of it is drawn. It stays where it is made, as the lighting
-    /// holds on to its sight and view.
+    /// What a picture shows, gathered before anything of it is drawn. It stays where it is made: the passes hold on
+    /// to its draws and lamps until it has been drawn.
     struct Gathered {
         Gathered(glm::ivec2 size, DrawList interface) : size(size), interface(std::move(interface)) {}
         Gathered(const Gathered&) = delete;
@@ -220,7 +225,7 @@ private:
         surfaces_->draw(view, statistics_);
         sprites_.draw_in_world(effect_sprites(view, rooms, lighting, textures_), view, statistics_);
         sprites_.draw_in_world(label_sprites(gathered.interface, view, textures_), view, statistics_);
-        shadows_.redraw_moving(statistics_);
+        if (quality_->shadows > 0) shadows_.redraw_moving(statistics_);
 
         if (shot.color_lookup) {
             shot.finish.lookup_table = &textures_.lookup_table(*settings_.color_lookup);

@@ -134,6 +134,7 @@ struct Window::Video {
     };
 
     bool offscreen;  ///< whose pictures are read rather than shown
+    GLsync finished = nullptr;  ///< signalled when the picture waiting to be shown is finished
     VideoDriver driver;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
@@ -183,9 +184,9 @@ void Window::run() {
 
         const Seconds period(1.0F / std::max(device().target_frame_rate, slowest_frame_rate));
         due = std::max(due + std::chrono::duration_cast<Time::duration>(period), Time::now());
-        // A frame that is early has no need to gather the next picture while this one is finished, and shows it now
-        // rather than a sleep later.
-        if (Time::now() < due) show_last_picture();
+        // A picture that is finished before the next frame is due is shown at once rather than a sleep later; one
+        // that is not is shown by the next frame, which gathers its own meanwhile.
+        show_last_picture_by(due);
         std::this_thread::sleep_until(due);
     }
 }
@@ -231,6 +232,7 @@ render::Statistics Window::draw_next() {
     renderer_->prepare(size(), ui().draw());
     show_last_picture();
     const render::Statistics statistics = renderer_->submit();
+    video_->finished = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();  // so that the rasteriser starts on the last of it at once
     picture_waiting_ = true;
     return statistics;
@@ -238,11 +240,20 @@ render::Statistics Window::draw_next() {
 
 void Window::show_last_picture() {
     if (!std::exchange(picture_waiting_, false)) return;
+    glDeleteSync(std::exchange(video_->finished, nullptr));
     if (video_->offscreen) {
         glFinish();
     } else {
         SDL_GL_SwapWindow(video_->window.get());
     }
+}
+
+void Window::show_last_picture_by(std::chrono::steady_clock::time_point until) {
+    const auto left = until - std::chrono::steady_clock::now();
+    if (!picture_waiting_ || left <= left.zero()) return;
+    const auto timeout = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+    if (glClientWaitSync(video_->finished, GL_SYNC_FLUSH_COMMANDS_BIT, timeout) == GL_TIMEOUT_EXPIRED) return;
+    show_last_picture();
 }
 
 }  // namespace engine

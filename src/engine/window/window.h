@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -38,7 +39,8 @@ public:
     /// Draws the world as it is now, and waits until the picture is finished.
     render::Statistics draw_now();
     /// Draws the world as the game's frames do. What the picture will show is gathered while the rasteriser is still
-    /// finishing the last one, which is then shown; this one is shown by the next call.
+    /// finishing the last one, which is then shown; this one is shown by the next call, unless the window's loop
+    /// finds it finished before the next frame is due.
     render::Statistics draw_next();
     Image screenshot();
 
@@ -52,6 +54,8 @@ private:
     void present();
     /// Waits until the last picture of `draw_next` is finished, and shows it in a window.
     void show_last_picture();
+    /// The same, if it is finished by `until`.
+    void show_last_picture_by(std::chrono::steady_clock::time_point until);
 
     std::unique_ptr<Video> video_;
     std::unique_ptr<Renderer> renderer_;

@@ -189,6 +189,28 @@ TEST(Lighting, AShadowLeavesTheBatchedSceneryWithItsCasterAndStaysOnceTheCasterI
     EXPECT_EQ(studio.window().draw_now().shadow_draw_calls, 0);
 }
 
+TEST(Lighting, TheShadowOfWhatKeepsMovingFollowsItByThePictureAfter) {
+    Studio studio(house + "- {name: Stool, at: [-5, 1.5, 1], angles: [-90, 0, 0], Decal: {size: [1.5, 1.5]}}\n");
+    studio.get<Decal>("/Stool").casts_shadow = true;
+    device().quality = 1;
+    studio.get<Light>("/Lamp").haze = 0;
+    look_from({-6, 6, -5}, 0, 50);
+    // The lamp at height 3 throws the shadow of the stool, at height 1.5, twice as far from it.
+    const auto shadow_below = [](float stool_z) { return Vec3(-7, 0, 2 * stool_z); };
+    const float open = studio.level_at(shadow_below(2));
+    Object& stool = studio.object("/Stool");
+    stool.move_by({0, 0, 0.5F});  // which takes it out of the batched scenery, and redraws its map at once
+    studio.picture();
+    for (const float z : {2.0F, 2.5F}) {
+        stool.set_position({-5, 1.5F, z - 1});
+        studio.picture();
+        stool.set_position({-5, 1.5F, z});
+        studio.window().draw_now();
+        EXPECT_LT(studio.level_at(shadow_below(z)), open * 0.8F) << "the stool at z = " << z;
+        EXPECT_GT(studio.level_at(shadow_below(z - 1)), open * 0.8F) << "the stool at z = " << z;
+    }
+}
+
 TEST(Lighting, ANormalMapTurnsASurfaceTowardsOrAwayFromTheLamp) {
     const support::TemporaryDirectory folder;
     std::filesystem::create_directories(folder.path() / "textures");

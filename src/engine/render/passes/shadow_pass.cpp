@@ -104,6 +104,7 @@ ShadowPass::ShadowPass()
 void ShadowPass::update(Lighting& lighting, const RoomGraph& rooms, const Draws& draws, std::size_t moving_maps,
                         Statistics& statistics) {
     ++frame_;
+    moving_.clear();  // whatever a picture that went wrong left
     const std::span<Lamp> lamps = lighting.lamps();
     std::vector<Lamp*> casting;
     for (Lamp& lamp : lamps) {
@@ -147,6 +148,7 @@ void ShadowPass::redraw_moving(Statistics& statistics) {
 void ShadowPass::begin() {
     program_.use();
     glViewport(0, 0, side, side);
+    glDepthRangef(0, 1);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
