@@ -205,8 +205,8 @@ private:
         std::vector<Vec3> ambient = ambient_by_room(shot);
         const View& view = gathered.shot.emplace(std::move(shot)).view;
         const RoomGraph::Sight& sight = gathered.sight.emplace(rooms.look(view.eye, view.view_projection));
-        Lighting& lighting = gathered.lighting.emplace(std::move(gathered.shot->lamps), std::move(ambient), rooms,
-                                                       sight, view);
+        Lighting& lighting =
+            gathered.lighting.emplace(std::move(gathered.shot->lamps), std::move(ambient), rooms, sight, view);
         gathered.draws = scenery_.draws(lighting);
         surfaces_->plan(gathered.draws, sight, view, lighting);
     }

@@ -133,7 +133,7 @@ struct Window::Video {
         std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
     };
 
-    bool offscreen;  ///< whose pictures are read rather than shown
+    bool offscreen;             ///< whose pictures are read rather than shown
     GLsync finished = nullptr;  ///< signalled when the picture waiting to be shown is finished
     VideoDriver driver;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
