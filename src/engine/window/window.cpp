@@ -134,7 +134,7 @@ struct Window::Video {
     };
 
     bool offscreen;             ///< whose pictures are read rather than shown
-    GLsync finished = nullptr;  ///< signalled when the picture waiting to be shown is finished
+    GLsync finished = nullptr;  ///< of the picture waiting to be shown, if there is one
     VideoDriver driver;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
@@ -234,12 +234,11 @@ render::Statistics Window::draw_next() {
     const render::Statistics statistics = renderer_->submit();
     video_->finished = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();  // so that the rasteriser starts on the last of it at once
-    picture_waiting_ = true;
     return statistics;
 }
 
 void Window::show_last_picture() {
-    if (!std::exchange(picture_waiting_, false)) return;
+    if (!video_->finished) return;
     glDeleteSync(std::exchange(video_->finished, nullptr));
     if (video_->offscreen) {
         glFinish();
@@ -250,7 +249,7 @@ void Window::show_last_picture() {
 
 void Window::show_last_picture_by(std::chrono::steady_clock::time_point until) {
     const auto left = until - std::chrono::steady_clock::now();
-    if (!picture_waiting_ || left <= left.zero()) return;
+    if (!video_->finished || left <= left.zero()) return;
     const auto timeout = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
     if (glClientWaitSync(video_->finished, GL_SYNC_FLUSH_COMMANDS_BIT, timeout) == GL_TIMEOUT_EXPIRED) return;
     show_last_picture();

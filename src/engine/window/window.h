@@ -59,7 +59,6 @@ private:
 
     std::unique_ptr<Video> video_;
     std::unique_ptr<Renderer> renderer_;
-    bool picture_waiting_ = false;  ///< to be shown
 };
 
 }  // namespace engine

@@ -53,4 +53,9 @@ void draw_into_window(glm::ivec2 size) {
     glViewport(0, 0, size.x, size.y);
 }
 
+void draw_cover(const VertexArray& empty) {
+    glBindVertexArray(empty.id());
+    glDrawArrays(GL_TRIANGLES, 0, cover_corners);
+}
+
 }  // namespace engine::gl

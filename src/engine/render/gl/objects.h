@@ -64,4 +64,9 @@ private:
 
 void draw_into_window(glm::ivec2 size);
 
+/// One triangle over the whole target, whose corners `screen.vert` makes from their numbers alone; `empty` is a vertex
+/// array with nothing in it.
+inline constexpr int cover_corners = 3;
+void draw_cover(const VertexArray& empty);
+
 }  // namespace engine::gl

@@ -166,13 +166,11 @@ gl::Program& PostPass::finisher(const Finish& finish) {
 }
 
 void PostPass::cover(Statistics& statistics) const {
-    constexpr int corner_count = 3;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(no_vertices_.id());
-    glDrawArrays(GL_TRIANGLES, 0, corner_count);
-    statistics.count(corner_count);
+    gl::draw_cover(no_vertices_);
+    statistics.count(gl::cover_corners);
 }
 
 }  // namespace engine::render

@@ -25,9 +25,9 @@ void allocate(const gl::Texture& maps, int layers) {
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_DEPTH_COMPONENT16, side, side, layers);
 }
 
-void attach(GLenum use, const gl::Framebuffer& framebuffer, const gl::Texture& maps, int layer) {
-    glBindFramebuffer(use, framebuffer.id());
-    glFramebufferTextureLayer(use, GL_DEPTH_ATTACHMENT, maps.id(), 0, layer);
+void attach(const gl::Framebuffer& framebuffer, const gl::Texture& maps, int layer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+    glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, maps.id(), 0, layer);
 }
 
 glm::mat4 shadow_transform(const Lamp& lamp) {
@@ -206,16 +206,14 @@ void ShadowPass::redraw(std::span<const Pending> changes, Statistics& statistics
 }
 
 void ShadowPass::copy_scenery(int layer, Statistics& statistics) {
-    constexpr int corner_count = 3;
-    attach(GL_FRAMEBUFFER, framebuffer_, maps_, layer);
+    attach(framebuffer_, maps_, layer);
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_POLYGON_OFFSET_FILL);
     gl::bind(copy_unit, scenery_maps_, exact_, GL_TEXTURE_2D_ARRAY);
     copier_.use();
     copier_.set("u_layer", layer);
-    glBindVertexArray(no_vertices_.id());
-    glDrawArrays(GL_TRIANGLES, 0, corner_count);
-    statistics.count_shadow(corner_count);
+    gl::draw_cover(no_vertices_);
+    statistics.count_shadow(gl::cover_corners);
     glEnable(GL_POLYGON_OFFSET_FILL);
     program_.use();
 }
@@ -246,7 +244,7 @@ std::optional<ShadowPass::Pending> ShadowPass::refresh_scenery(const Lamp& lamp,
     mix_casters_into(signature, still);
     const bool scenery_changed = std::exchange(layer.scenery_signature, signature) != signature;
     if (scenery_changed) {
-        attach(GL_FRAMEBUFFER, scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
+        attach(scenery_framebuffer_, scenery_maps_, lamp.shadow_layer);
         glClear(GL_DEPTH_BUFFER_BIT);
         Gathered merged;
         merged.take(scenery, copied_to_);
