@@ -125,6 +125,22 @@ TEST(Drawing, FogThickensBetweenItsStartAndItsEnd) {
     EXPECT_NEAR(studio.color_at({0, 0, 6}).z, 255, 4);
 }
 
+TEST(Drawing, WhatTheFogHidesWhollyIsNotDrawnAndLooksTheSame) {
+    Studio studio(wall);
+    const int all = studio.window().draw_now().draw_calls;
+    atmosphere().fog_color = {0.2F, 0.3F, 0.5F};
+    atmosphere().fog_start = 2;
+    atmosphere().fog_end = 6.2F;  // just past the nearest of the wall, before its top
+    const Vec3 top(0, 3, 6);
+    EXPECT_EQ(studio.window().draw_now().draw_calls, all);
+    const Vec3 fogged = studio.color_at(top);
+    atmosphere().fog_end = 5.5F;  // before the wall, past the card
+    EXPECT_EQ(studio.window().draw_now().draw_calls, all - 1);
+    EXPECT_LE(distance(studio.color_at(top), fogged), 2) << "the picture's clear colour stands for the wall";
+    EXPECT_THAT(studio.color_at(card_place), testing::Not(IsRed()));
+    EXPECT_GT(studio.color_at(card_place).x, fogged.x + 20) << "the card, in the fog, is still drawn";
+}
+
 TEST(Drawing, ParticlesFlaresAndLinesShowUnlessAWallHidesThem) {
     Studio studio(wall);
     for (const char* effect : {"ParticleSystem: {burst: 5, additive: true, speed: 0, size: 1}", "Flare: {}",

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,8 @@ struct View {
     glm::vec2 eye_light;  ///< how much the ambient light favours what is near: strength and reach
 
     float fog_at(glm::vec3 point) const { return glm::clamp(glm::distance(point, eye) * fog.x + fog.y, 0.0F, 1.0F); }
+    /// From the eye, where the fog hides everything.
+    float fog_whole_at() const { return fog.x > 0 ? (1 - fog.y) / fog.x : std::numeric_limits<float>::infinity(); }
 };
 
 struct Lamp {

@@ -89,7 +89,10 @@ bool is_fine(const Draw& draw, const View& view) {
     return pixels.x * pixels.y < triangles * fine_pixels_per_triangle;
 }
 
+/// Past where the fog is whole, a surface shows the fog's colour alone, which the picture is cleared to, and the
+/// effects before it are as faded.
 bool on_show(const Draw& draw, const RoomGraph::Sight& sight, const View& view) {
+    if (draw.bounds.distance_to(view.eye) >= view.fog_whole_at()) return false;
     return std::ranges::any_of(draw.rooms,
                                [&](int room) { return sight.may_show(room, draw.bounds, view.view_projection); });
 }
