@@ -199,6 +199,7 @@ private:
 
     void gather_world(Shot shot, Gathered& gathered) {
         shot.view.size = picture_size(gathered.size, shot.half_resolution);
+        if (quality_->farthest > 0) shot.view.end_fog_by(quality_->farthest);
         scenery_.update(shot.view.eye);
         if (std::exchange(scenery_replaced_, false)) trim_heaps();
         const RoomGraph& rooms = scenery_.rooms();

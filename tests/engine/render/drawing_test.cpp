@@ -2,6 +2,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/passes/frame.h"
 #include "engine/render/renderer.h"
 #include "engine/render/studio.h"
 #include "engine/render/texture.h"
@@ -139,6 +140,21 @@ TEST(Drawing, WhatTheFogHidesWhollyIsNotDrawnAndLooksTheSame) {
     EXPECT_LE(distance(studio.color_at(top), fogged), 2) << "the picture's clear colour stands for the wall";
     EXPECT_THAT(studio.color_at(card_place), testing::Not(IsRed()));
     EXPECT_GT(studio.color_at(card_place).x, fogged.x + 20) << "the card, in the fog, is still drawn";
+}
+
+TEST(Fog, AQualityThatSeesLessEndsItSoonerAndKeepsItsStartUnlessPastTheEnd) {
+    struct Case {
+        float start, end, farthest;
+        float new_start, new_end;
+    };
+    for (const auto& [start, end, farthest, new_start, new_end] :
+         {Case{6, 70, 50, 6, 50}, Case{6, 40, 50, 6, 40}, Case{60, 70, 50, 50, 50.01F}}) {
+        render::View view{};
+        view.fog = Vec2(1, -start) / (end - start);
+        view.end_fog_by(farthest);
+        EXPECT_NEAR(view.fog_whole_at(), new_end, 0.001F) << start << " to " << end;
+        EXPECT_NEAR(-view.fog.y / view.fog.x, new_start, 0.001F) << start << " to " << end;
+    }
 }
 
 TEST(Drawing, ParticlesFlaresAndLinesShowUnlessAWallHidesThem) {

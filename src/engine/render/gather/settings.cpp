@@ -6,7 +6,7 @@
 namespace engine::render {
 
 DESCRIBE(render::Quality,
-         FIELDS(most_lines, scale, lights, shadows, moving_shadow_maps, soft_shadows, relief, trilinear));
+         FIELDS(most_lines, scale, lights, shadows, moving_shadow_maps, farthest, soft_shadows, relief, trilinear));
 DESCRIBE(render::Settings, FIELDS(foreground_layers, highlight_layers, color_lookup, qualities));
 
 Settings Settings::load(Assets& assets) {

@@ -8,8 +8,7 @@
 namespace engine::render {
 namespace {
 
-constexpr float lamp_gain = 1.7F;  ///< makes an intensity of 1 an ordinary ceiling lamp
-constexpr float narrowest_fog = 0.01F;
+constexpr float lamp_gain = 1.7F;   ///< makes an intensity of 1 an ordinary ceiling lamp
 constexpr float noise_period = 10;  ///< seconds; keeps the shader's numbers small
 
 constexpr float bloom_strength = 1.1F;
@@ -28,7 +27,7 @@ const Vec2 amplified_eye_light{2.2F, 7};
 
 View view_of(const Camera& camera) {
     const Atmosphere& air = atmosphere();
-    const float fog_depth = std::max(air.fog_end - air.fog_start, narrowest_fog);
+    const float fog_depth = std::max(air.fog_end - air.fog_start, View::narrowest_fog);
     return {.eye = camera.object().position(),
             .axes = glm::mat3_cast(camera.object().rotation()),
             .projection = camera.projection(),

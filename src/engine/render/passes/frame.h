@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <limits>
@@ -25,6 +26,7 @@ struct Quality {
     int lights;                  ///< on one surface
     int shadows;                 ///< how many of those cast shadows
     int moving_shadow_maps = 3;  ///< redrawn in a frame only because something in them moved
+    float farthest = 0;          ///< where the fog is whole at the latest, if not 0
     bool soft_shadows;
     bool relief;  ///< normal maps and gloss
     bool trilinear;
@@ -46,6 +48,14 @@ struct View {
     float fog_at(glm::vec3 point) const { return glm::clamp(glm::distance(point, eye) * fog.x + fog.y, 0.0F, 1.0F); }
     /// From the eye, where the fog hides everything.
     float fog_whole_at() const { return fog.x > 0 ? (1 - fog.y) / fog.x : std::numeric_limits<float>::infinity(); }
+    /// Brings the fog's end in to `distance` if it lies farther, and its start with it if it must.
+    void end_fog_by(float distance) {
+        if (fog_whole_at() <= distance) return;
+        const float start = fog.x > 0 ? std::min(-fog.y / fog.x, distance) : distance;
+        fog = glm::vec2(1, -start) / std::max(distance - start, narrowest_fog);
+    }
+
+    static constexpr float narrowest_fog = 0.01F;
 };
 
 struct Lamp {
