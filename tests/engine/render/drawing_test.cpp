@@ -1,4 +1,5 @@
 #include "engine/model/mesh.h"
+#include "engine/render/gather/settings.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -8,6 +9,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/values.h"
 #include "engine/ui/text.h"
+#include "engine/window/device.h"
 #include "support/free_camera.h"
 
 namespace {
@@ -127,19 +129,47 @@ TEST(Drawing, FogThickensBetweenItsStartAndItsEnd) {
 }
 
 TEST(Drawing, WhatTheFogHidesWhollyIsNotDrawnAndLooksTheSame) {
-    Studio studio(wall);
+    Studio studio(wall + R"(
+- name: Label
+  at: [-1, 0, 7]
+  Canvas: {world_unit: 0.01}
+  children: [{name: Name, UiRect: [400, 100], Text: {size: 60, text: Mara}}]
+)");
+    // Off to one side, the wall's middle lies farther than its nearest point.
+    studio.object("/Wall").set_position({8, 0, 6});
+    studio.object("/Label").set_active(false);
     const int all = studio.window().draw_now().draw_calls;
     atmosphere().fog_color = {0.2F, 0.3F, 0.5F};
     atmosphere().fog_start = 2;
     atmosphere().fog_end = 6.2F;  // just past the nearest of the wall, before its top
     const Vec3 top(0, 3, 6);
     EXPECT_EQ(studio.window().draw_now().draw_calls, all);
-    const Vec3 fogged = studio.color_at(top);
+    const Vec3 fogged_top = studio.color_at(top);
+
     atmosphere().fog_end = 5.5F;  // before the wall, past the card
-    EXPECT_EQ(studio.window().draw_now().draw_calls, all - 1);
-    EXPECT_LE(distance(studio.color_at(top), fogged), 2) << "the picture's clear colour stands for the wall";
+    EXPECT_LT(studio.window().draw_now().draw_calls, all);
+    EXPECT_LE(distance(studio.color_at(top), fogged_top), 2) << "the picture's clear colour stands for the wall";
+    const Image culled = studio.picture();
+    studio.object("/Label").set_active(true);
+    EXPECT_EQ(pixels_changed(culled, studio.picture()), 0) << "the label behind the wall stays hidden";
     EXPECT_THAT(studio.color_at(card_place), testing::Not(IsRed()));
-    EXPECT_GT(studio.color_at(card_place).x, fogged.x + 20) << "the card, in the fog, is still drawn";
+    EXPECT_GT(studio.color_at(card_place).x, fogged_top.x + 20) << "the card, in the fog, is still drawn";
+}
+
+TEST(Drawing, AQualityThatSeesLessEndsTheFogSooner) {
+    std::string deep = wall;
+    deep.replace(deep.find("max: 20"), 7, "max: 200");
+    Studio studio(deep);
+    const float farthest = render::Settings::load(studio.assets()).qualities[0].farthest;
+    ASSERT_GT(farthest, 0);
+    atmosphere().fog_start = farthest - 10;
+    atmosphere().fog_end = farthest + 20;
+    studio.object("/Wall").set_position({0, 0, farthest + 10});
+    device().quality = 0;
+    const int past = studio.window().draw_now().draw_calls;
+
+    studio.object("/Wall").set_position({0, 0, farthest - 5});
+    EXPECT_GT(studio.window().draw_now().draw_calls, past);
 }
 
 TEST(Fog, AQualityThatSeesLessEndsItSoonerAndKeepsItsStartUnlessPastTheEnd) {

@@ -96,6 +96,8 @@ std::vector<Sprite> effect_sprites(const View& view, const RoomGraph& rooms, con
 std::vector<Sprite> label_sprites(const DrawList& list, const View& view, TextureCache& textures) {
     std::vector<Sprite> sprites;
     for (const WorldLabel& label : list.labels) {
+        // Walls past the fog's end are not drawn, so neither is what they would hide.
+        if (distance(label.position, view.eye) >= view.fog_whole_at()) continue;
         for (const UiQuad& quad : label.quads) {
             Sprite& sprite = sprites.emplace_back(flat_sprite(quad, list, textures));
             for (Vec3& corner : sprite.corners) corner = label.position + view.axes * corner;

@@ -10,6 +10,7 @@ uniform float u_blur;
 uniform vec3 u_eye;
 uniform mat3 u_rays;         // from a point in clip space to its ray, one unit deep
 uniform vec2 u_depth_scale;  // 1 / depth = stored value * x + y
+uniform float u_farthest;    // where the fog is whole
 uniform int u_lamps;         // how many of the lamps' arrays are filled
 uniform vec4 u_light_position[LIGHTS];
 uniform vec4 u_light_color[LIGHTS];
@@ -65,7 +66,8 @@ void main() {
     vec3 glow = scene * u_blur + max(scene - bloom_threshold, 0.0) * u_bloom;
 
     vec3 ray = u_rays * vec3(v_uv * 2.0 - 1.0, 1.0);
-    float depth = length(ray) / (texture(u_depth, v_uv).r * u_depth_scale.x + u_depth_scale.y);
+    // Nothing is drawn past the fog's end, where the haze stops too.
+    float depth = min(length(ray) / (texture(u_depth, v_uv).r * u_depth_scale.x + u_depth_scale.y), u_farthest);
     ray = normalize(ray) + 0.000001;
     float jitter = 0.125 + fract(floor(gl_FragCoord.x) * 0.5 + floor(gl_FragCoord.y) * 0.25);
     // A loop that the driver unrolls for each lamp takes several times as long to compile, at the menu's first
