@@ -89,12 +89,15 @@ bool is_fine(const Draw& draw, const View& view) {
     return pixels.x * pixels.y < triangles * fine_pixels_per_triangle;
 }
 
-/// Past where the fog is whole, a surface shows the fog's colour alone, which the picture is cleared to, and the
-/// effects before it are as faded.
 bool on_show(const Draw& draw, const RoomGraph::Sight& sight, const View& view) {
-    if (draw.bounds.distance_to(view.eye) >= view.fog_whole_at()) return false;
     return std::ranges::any_of(draw.rooms,
                                [&](int room) { return sight.may_show(room, draw.bounds, view.view_projection); });
+}
+
+/// Past where the fog is whole, a surface shows the fog's colour alone, which the picture is cleared to, and the
+/// effects before it are as faded.
+bool in_fog(const Draw& draw, const View& view) {
+    return draw.bounds.distance_to(view.eye) >= view.fog_whole_at();
 }
 
 }  // namespace
@@ -178,9 +181,14 @@ void SurfacePass::warm_up(int step) {
 
 void SurfacePass::plan(const Draws& draws, const RoomGraph::Sight& sight, const View& view, Lighting& lighting) {
     planned_.clear();
+    in_fog_.clear();
     for (const std::span<const Draw> list : {draws.batched, std::span(draws.loose)}) {
         for (const Draw& draw : list) {
             if (draw.indices.count == 0 || !on_show(draw, sight, view)) continue;
+            if (in_fog(draw, view)) {
+                in_fog_.push_back(&draw);
+                continue;
+            }
             // By the far side, so that furniture comes before the floor and the walls around it.
             const float distance = glm::distance(draw.bounds.center(), view.eye) + glm::length(draw.bounds.size()) / 2;
             const Queue queue = queue_of(draw);
@@ -214,6 +222,8 @@ void SurfacePass::plan(const Draws& draws, const RoomGraph::Sight& sight, const 
 }
 
 void SurfacePass::draw(const View& view, Statistics& statistics) {
+    // Their textures wait for their decoding when first on show, as if drawn, rather than at the first step nearer.
+    for (const Draw* draw : in_fog_) textures_of(*draw->material);
     for (auto& [shader, program] : programs_) {
         program.use();
         program.set("u_view_projection", view.view_projection);
@@ -385,14 +395,18 @@ gl::Program& SurfacePass::program(Shader shader) {
     return programs_.try_emplace(shader, "surface.vert", "surface.frag", samplers, defines).first->second;
 }
 
+SurfacePass::Textures SurfacePass::textures_of(const Material& material) {
+    // Both are fetched before either is bound, as one that is uploaded now binds itself to the active unit.
+    Textures textures{material.albedo ? &textures_.get(*material.albedo) : &textures_.white(), nullptr};
+    if (quality_.relief) textures.normal = material.normal ? &textures_.get(*material.normal) : &textures_.flat();
+    return textures;
+}
+
 void SurfacePass::set_material(gl::Program& program, const Draw& draw) {
     const Material& material = *draw.material;
-    // Both are fetched before either is bound, as one that is uploaded now binds itself to the active unit.
-    const gl::Texture& albedo = material.albedo ? textures_.get(*material.albedo) : textures_.white();
-    const gl::Texture* normal = nullptr;
-    if (quality_.relief) normal = material.normal ? &textures_.get(*material.normal) : &textures_.flat();
-    gl::bind(0, albedo, sampler_);
-    if (normal) gl::bind(1, *normal, sampler_);
+    const Textures textures = textures_of(material);
+    gl::bind(0, *textures.albedo, sampler_);
+    if (textures.normal) gl::bind(1, *textures.normal, sampler_);
 
     program.set("u_model", draw.model);
     program.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));

@@ -90,6 +90,12 @@ private:
     /// The shader itself or the narrowest compiled one that draws the same, if there is one.
     std::optional<Shader> compiled_or_wider(Shader shader) const;
     gl::Program& program(Shader shader);
+    struct Textures {
+        const gl::Texture* albedo;
+        const gl::Texture* normal;  ///< none without relief
+    };
+    /// Uploads them if they are not yet.
+    Textures textures_of(const Material& material);
     void set_material(gl::Program& program, const Draw& draw);
 
     Quality quality_;
@@ -102,6 +108,7 @@ private:
     std::map<Shader, gl::Program> programs_;
     gl::Program depth_only_{"depth.vert", "shadow.frag", {}};
     std::vector<Planned> planned_;
+    std::vector<const Draw*> in_fog_;  ///< on show but for the fog
 };
 
 }  // namespace engine::render
