@@ -28,6 +28,17 @@ const std::string wall = R"(
 )";
 const Vec3 card_place(1, 0, 4);
 
+/// A name in the world, at `z` before the eye.
+std::string label_at(float z, const std::string& text) {
+    return fmt::format(R"(
+- name: Label
+  at: [-1, 0, {}]
+  Canvas: {{world_unit: 0.01}}
+  children: [{{name: Name, UiRect: [400, 100], Text: {{size: 60, text: "{}"}}}}]
+)",
+                       z, text);
+}
+
 MATCHER(IsRed, "") {
     return arg.x > 200 && arg.y < 110;
 }
@@ -129,12 +140,7 @@ TEST(Drawing, FogThickensBetweenItsStartAndItsEnd) {
 }
 
 TEST(Drawing, WhatTheFogHidesWhollyIsNotDrawnAndLooksTheSame) {
-    Studio studio(wall + R"(
-- name: Label
-  at: [-1, 0, 7]
-  Canvas: {world_unit: 0.01}
-  children: [{name: Name, UiRect: [400, 100], Text: {size: 60, text: Mara}}]
-)");
+    Studio studio(wall + label_at(7, "Mara"));
     // Off to one side, the wall's middle lies farther than its nearest point.
     studio.object("/Wall").set_position({8, 0, 6});
     studio.object("/Label").set_active(false);
@@ -177,10 +183,12 @@ TEST(Fog, AQualityThatSeesLessEndsItSoonerAndKeepsItsStartUnlessPastTheEnd) {
         float start, end, farthest;
         float new_start, new_end;
     };
+    constexpr float none = std::numeric_limits<float>::infinity();  // no fog at all
     for (const auto& [start, end, farthest, new_start, new_end] :
-         {Case{6, 70, 50, 6, 50}, Case{6, 40, 50, 6, 40}, Case{60, 70, 50, 50, 50.01F}}) {
+         {Case{6, 70, 50, 6, 50}, Case{6, 40, 50, 6, 40}, Case{60, 70, 50, 50, 50.01F},
+          Case{none, none, 50, 50, 50.01F}}) {
         render::View view{};
-        view.fog = Vec2(1, -start) / (end - start);
+        view.fog = start == none ? Vec2(0) : Vec2(1, -start) / (end - start);
         view.end_fog_by(farthest);
         EXPECT_NEAR(view.fog_whole_at(), new_end, 0.001F) << start << " to " << end;
         EXPECT_NEAR(-view.fog.y / view.fog.x, new_start, 0.001F) << start << " to " << end;
@@ -212,11 +220,7 @@ TEST(Drawing, TheInterfaceLiesOverThePictureAndIsClippedWhileWallsHideALabel) {
     - name: Window
       UiRect: {place: [top_left, 0, 0, 200, 200], clips: true}
       children: [{name: Red, UiRect: [800, 800], UiImage: {color: [1, 0, 0]}}]
-- name: Label
-  at: [-1, 0, 3]
-  Canvas: {world_unit: 0.01}
-  children: [{name: Name, UiRect: [400, 100], Text: {size: 60}}]
-)");
+)" + label_at(3, ""));
     const Image picture = studio.picture();
     EXPECT_EQ(picture.at(45, 45), Pixel(255, 0, 0, 255));
     EXPECT_THAT(Vec3(picture.at(55, 45)), testing::Not(IsRed()));

@@ -1,5 +1,7 @@
 #include "engine/render/gather/sprites.h"
 
+#include <limits>
+
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
@@ -96,12 +98,17 @@ std::vector<Sprite> effect_sprites(const View& view, const RoomGraph& rooms, con
 std::vector<Sprite> label_sprites(const DrawList& list, const View& view, TextureCache& textures) {
     std::vector<Sprite> sprites;
     for (const WorldLabel& label : list.labels) {
-        // Walls past the fog's end are not drawn, so neither is what they would hide.
-        if (distance(label.position, view.eye) >= view.fog_whole_at()) continue;
+        const std::size_t first = sprites.size();
+        float nearest = std::numeric_limits<float>::infinity();
         for (const UiQuad& quad : label.quads) {
             Sprite& sprite = sprites.emplace_back(flat_sprite(quad, list, textures));
-            for (Vec3& corner : sprite.corners) corner = label.position + view.axes * corner;
+            for (Vec3& corner : sprite.corners) {
+                corner = label.position + view.axes * corner;
+                nearest = std::min(nearest, distance(corner, view.eye));
+            }
         }
+        // The fog hides a label wholly past its end, as it does the walls there, which are not drawn to hide it.
+        if (nearest >= view.fog_whole_at()) sprites.resize(first);
     }
     return sprites;
 }

@@ -51,7 +51,7 @@ struct View {
     /// Brings the fog's end in to `distance` if it lies farther, and its start with it if it must.
     void end_fog_by(float distance) {
         if (fog_whole_at() <= distance) return;
-        const float start = fog.x > 0 ? std::min(-fog.y / fog.x, distance) : 0;
+        const float start = fog.x > 0 ? std::min(-fog.y / fog.x, distance) : distance;
         fog = glm::vec2(1, -start) / std::max(distance - start, narrowest_fog);
     }
 

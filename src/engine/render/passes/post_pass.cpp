@@ -11,6 +11,7 @@ namespace {
 constexpr int glow_reduction = 4;
 constexpr int haze_lamps = 5;
 constexpr float haze_density = 0.016F;
+constexpr float beyond_any_room = 1e6F;  ///< where the haze stops without fog
 
 }  // namespace
 
@@ -56,7 +57,6 @@ void PostPass::set_haze(const View& view, std::span<const Lamp> lamps, const Roo
     glow_.set("u_eye", view.eye);
     glow_.set("u_rays", glm::mat3(view.axes[0] / projection[0][0], view.axes[1] / projection[1][1], view.axes[2]));
     glow_.set("u_depth_scale", glm::vec2(2, -1 - projection[2][2]) / projection[3][2]);
-    constexpr float beyond_any_room = 1e6F;
     glow_.set("u_farthest", std::min(view.fog_whole_at(), beyond_any_room));
 
     std::array<glm::vec4, haze_lamps> positions{}, colors{}, cones{}, room_min{}, room_max{};
