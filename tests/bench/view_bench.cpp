@@ -74,9 +74,9 @@ struct Frame {
 /// A player with three companions and the enemy always in front of them, and every door open.
 class Crowd {
 public:
-    explicit Crowd(int quality) : window_(Window::open({.offscreen = true})), party_({.players = 3}) {
+    explicit Crowd(int quality) : window_(open_at(quality)), party_({.players = 3}) {
         support::enter_level_as_guest(party_, step);
-        device().quality = quality;
+        device().quality = quality;  // the menu sets the saved one
         world().find("/Building/MainsLamps")->set_active(true);
         for (const auto& leaf : world().root().all_in_children<puerta>()) leaf->AbrirCerrar(true, 1, 0);
         party_.each([](int) {
@@ -123,6 +123,12 @@ public:
     }
 
 private:
+    /// As the game opens its window knowing the saved quality, whose programs it then compiles ahead.
+    static Window& open_at(int quality) {
+        device().quality = quality;
+        return Window::open({.offscreen = true});
+    }
+
     template <class Draw>
     static Frame timed(Draw draw) {
         Frame taken;
