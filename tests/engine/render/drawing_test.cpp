@@ -178,7 +178,7 @@ TEST(Drawing, AQualityThatSeesLessEndsTheFogSooner) {
     EXPECT_GT(studio.window().draw_now().draw_calls, past);
 }
 
-TEST(Fog, AQualityThatSeesLessEndsItSoonerAndKeepsItsStartUnlessPastTheEnd) {
+TEST(Fog, BroughtInItKeepsItsStartUnlessThatLiesPastTheNewEnd) {
     struct Case {
         float start, end, farthest;
         float new_start, new_end;

@@ -108,7 +108,7 @@ std::vector<Sprite> label_sprites(const DrawList& list, const View& view, Textur
             }
         }
         // The fog hides a label wholly past its end, as it does the walls there, which are not drawn to hide it.
-        if (nearest >= view.fog_whole_at()) sprites.resize(first);
+        if (view.fog_hides(nearest)) sprites.resize(first);
     }
     return sprites;
 }

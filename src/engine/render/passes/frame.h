@@ -48,6 +48,8 @@ struct View {
     float fog_at(glm::vec3 point) const { return glm::clamp(glm::distance(point, eye) * fog.x + fog.y, 0.0F, 1.0F); }
     /// From the eye, where the fog hides everything.
     float fog_whole_at() const { return fog.x > 0 ? (1 - fog.y) / fog.x : std::numeric_limits<float>::infinity(); }
+    /// Whether what lies `distance` from the eye shows the fog's colour alone.
+    bool fog_hides(float distance) const { return distance >= fog_whole_at(); }
     /// Brings the fog's end in to `distance` if it lies farther, and its start with it if it must.
     void end_fog_by(float distance) {
         if (fog_whole_at() <= distance) return;

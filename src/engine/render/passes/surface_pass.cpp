@@ -97,7 +97,7 @@ bool on_show(const Draw& draw, const RoomGraph::Sight& sight, const View& view) 
 /// Past where the fog is whole, a surface shows the fog's colour alone, which the picture is cleared to, and the
 /// effects before it are as faded.
 bool in_fog(const Draw& draw, const View& view) {
-    return draw.bounds.distance_to(view.eye) >= view.fog_whole_at();
+    return view.fog_hides(draw.bounds.distance_to(view.eye));
 }
 
 }  // namespace
